@@ -1,0 +1,52 @@
+#include "app/launch_options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace game {
+
+ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
+    CLI::App cli{"Triform: race as a car, a plane and a drill.", "triform"};
+    LaunchOptions options;
+    std::string log_level = "info";
+    int64_t frames = 0;
+    double fixed_dt = 0;
+    uint32_t seed = 0;
+
+    cli.set_version_flag("--version", std::string("triform ") + TRIFORM_VERSION);
+    cli.add_flag("--headless", options.headless, "Run without a window and without drawing");
+    auto* frames_opt = cli.add_option("--frames", frames, "Stop after N frames")
+                           ->check(CLI::PositiveNumber);
+    auto* dt_opt = cli.add_option("--fixed-dt", fixed_dt,
+                                  "Advance every frame by S seconds instead of the real time")
+                       ->check(CLI::Range(1e-4, 1.0));
+    auto* seed_opt = cli.add_option("--seed", seed, "Seed of the shared random generator");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder for saves and preferences (default $XDG_DATA_HOME/triform)");
+    cli.add_option("--assets-dir", options.assetsDir, "Folder holding Resources/")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--log-level", log_level, "debug, info, warning, error or off")
+        ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::CallForVersion&) {
+        std::cout << cli.version() << "\n";
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "triform: " << error.what() << "\n"
+                  << "Run 'triform --help' for the list of flags.\n";
+        return {std::nullopt, 2};
+    }
+
+    if (frames_opt->count() > 0) options.frames = frames;
+    if (dt_opt->count() > 0) options.fixedDeltaTime = fixed_dt;
+    if (seed_opt->count() > 0) options.seed = seed;
+    options.logLevel = *engine::ParseLogLevel(log_level);
+    return {options, 0};
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// What the player (or a test) asked for on the command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace game {
+
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<int64_t> frames;        // stop after this many frames
+    std::optional<double> fixedDeltaTime;  // seconds per frame, for deterministic runs
+    std::optional<uint32_t> seed;
+    std::string dataDir;                   // empty: the platform default
+    std::string assetsDir;                 // empty: the installed assets
+    engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+struct ParseOutcome {
+    std::optional<LaunchOptions> options;  // empty when the program should exit
+    int exitCode = 0;
+};
+
+// Parses argv. On --help or --version the text is printed and the outcome says to exit 0;
+// on a bad flag the error goes to stderr and the outcome says to exit 2.
+ParseOutcome ParseLaunchOptions(int argc, const char* const* argv);
+
+}  // namespace game
