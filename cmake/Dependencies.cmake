@@ -14,4 +14,5 @@ find_package(msgpack CONFIG REQUIRED)  # installs as msgpackc-cxx
 # Bullet's CONFIG file is broken on Debian 12; the module mode works.
 find_package(Bullet MODULE REQUIRED)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
+pkg_check_modules(MPACK REQUIRED IMPORTED_TARGET mpack)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
