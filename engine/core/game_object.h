@@ -1,0 +1,221 @@
+#pragma once
+// A thing in a scene: a name, a layer, an active flag, a Transform and components.
+// Roots are owned by their scene, children by their parent; game code holds plain
+// pointers for the moment and Ref<T> handles across frames.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // A free object, in no scene: the form templates take. Game code creates objects in
+    // a scene with Create or Instantiate.
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // A new active object in the active scene, or under parent when one is given.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    int layer() const { return layer_; }
+    void SetLayer(int layer);  // std::out_of_range outside 0..31
+
+    bool activeSelf() const { return activeSelf_; }
+    // Active itself, every parent active, and in a loaded scene.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // The scene holding this object's root; null for templates and free objects.
+    Scene* scene() const;
+
+    // --- components ---
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    // Attaches a component made elsewhere (a template loader's factory).
+    Component* AddComponent(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    bool TryGetComponent(T*& out) const {
+        out = GetComponent<T>();
+        return out != nullptr;
+    }
+    // Searches this object, then its children depth first; inactive objects only when
+    // includeInactive.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Searches this object, then each parent up to the root.
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // --- life ---
+    // A copy of original with fresh components, named "<name>(Clone)", placed in the
+    // active scene or under parent; Awake and OnEnable run before it returns.
+    static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                                   bool worldPositionStays = false);
+    static GameObject* Instantiate(const GameObject& original, const Vector3& position,
+                                   const Quaternion& rotation, Transform* parent = nullptr);
+    // Copies the object a component sits on and returns the copy's matching component.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    static T* Instantiate(const T& original, Transform* parent = nullptr);
+
+    // Destroys an object (with its children) or a component at the end of this frame,
+    // or once delaySeconds of game time have passed.
+    static void Destroy(Object* target, float delaySeconds = 0);
+    static void Destroy(const Ref<GameObject>& target, float delaySeconds = 0) {
+        Destroy(target.Get(), delaySeconds);
+    }
+    // Moves a root object into the scene that survives scene loads.
+    static void DontDestroyOnLoad(GameObject* object);
+
+    // The first active object with this name in the loaded scenes; a slash path
+    // ("Canvas/Title") is matched from a root down.
+    static GameObject* Find(std::string_view nameOrPath);
+
+    bool destroyPending() const { return destroyPending_; }
+
+    // Puts a free object (a template being assembled) under this one.
+    void AddChild(std::unique_ptr<GameObject> child);
+    // A fresh copy of a component, of its own type, with its authored fields.
+    static std::unique_ptr<Component> CloneComponent(const Component& original);
+
+private:
+    void AddChildWithoutRefresh(std::unique_ptr<GameObject> child);
+
+    friend class Lifecycle;
+    friend class Transform;
+    friend class Scene;
+    friend class Engine;
+
+    template <class T>
+    static std::unique_ptr<Component> CloneAs(const Component& source);
+    template <class T>
+    static void Collect(const GameObject& object, bool includeInactive, std::vector<T*>& out);
+
+    std::string name_;
+    Transform transform_{*this};
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_ = nullptr;  // set on roots only
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyPending_ = false;
+};
+
+// --- templates ---
+
+template <class T>
+std::unique_ptr<Component> GameObject::CloneAs(const Component& source) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+        return std::make_unique<T>(static_cast<const T&>(source));
+    } else {
+        throw std::logic_error("This component type cannot be copied by Instantiate.");
+    }
+}
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent takes component types");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    raw->cloner_ = &GameObject::CloneAs<T>;
+    AddComponent(std::move(component));
+    return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : components_) {
+        if (component->destroyPending_) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& component : components_) {
+        if (component->destroyPending_) continue;
+        if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+    }
+    return out;
+}
+
+template <class T>
+void GameObject::Collect(const GameObject& object, bool includeInactive, std::vector<T*>& out) {
+    if (!includeInactive && !object.activeInHierarchy_) return;
+    for (T* match : object.GetComponents<T>()) out.push_back(match);
+    for (const auto& child : object.transform_.children_) Collect(*child, includeInactive, out);
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (includeInactive || activeInHierarchy_) {
+        if (T* own = GetComponent<T>()) return own;
+    }
+    for (const auto& child : transform_.children_) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    Collect(*this, includeInactive, out);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent()) {
+        if (T* found = t->gameObject()->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+    requires std::is_base_of_v<Component, T>
+T* GameObject::Instantiate(const T& original, Transform* parent) {
+    const GameObject* source = original.gameObject();
+    if (!source) throw NullReferenceException("The component to copy is not on an object.");
+    GameObject* copy = Instantiate(*source, parent, false);
+    const auto& from = source->components();
+    for (size_t i = 0; i < from.size(); ++i) {
+        if (from[i].get() == &original) return static_cast<T*>(copy->components()[i].get());
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+// Position, rotation and scale of a GameObject relative to its parent, and its place in
+// the hierarchy: the parent and the ordered children.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : gameObject_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return gameObject_; }
+
+    // --- local space ---
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    Vector3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = EulerDegrees(degrees); }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+
+    // --- world space ---
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const { return ToEulerDegrees(rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerDegrees(degrees)); }
+    // The world scale, as far as a scale can be told apart from rotation.
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3{0, 0, 1}; }
+    Vector3 right() const { return rotation() * Vector3{1, 0, 0}; }
+    Vector3 up() const { return rotation() * Vector3{0, 1, 0}; }
+
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const {
+        return glm::inverse(rotation()) * world;
+    }
+
+    void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
+    // Turns about the object's own axes by Euler angles in degrees.
+    void Rotate(const Vector3& degrees) { SetLocalRotation(localRotation_ * EulerDegrees(degrees)); }
+    void LookAt(const Vector3& worldTarget, const Vector3& worldUp = {0, 1, 0});
+
+    // --- hierarchy ---
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    // Re-parents; with worldPositionStays the world position, rotation and scale are
+    // kept, otherwise the local ones. A null parent makes the object a root of its scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;  // std::out_of_range outside [0, childCount)
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped to the valid range
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // A direct child by name, or a slash path of names below this object ("Body/Wheel").
+    Transform* Find(std::string_view path) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Lifecycle;
+
+    std::vector<std::unique_ptr<GameObject>>* Siblings() const;
+
+    GameObject* gameObject_;
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_ = kIdentityRotation;
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine
