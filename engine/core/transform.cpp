@@ -129,20 +129,20 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                                     "' lies below '" + gameObject_->name() + "'");
     }
     Scene* scene = gameObject_->scene();
-    if (!parent_ && !scene) {
+    std::vector<std::unique_ptr<GameObject>>* old_siblings = Siblings();
+    if (!old_siblings || (!newParent && !scene)) {
         throw std::logic_error("'" + gameObject_->name() +
-                               "' is a free object (a template): instantiate it first");
+                               "' belongs to a free object (a template): instantiate it first");
     }
     const Vector3 world_position = position();
     const Quaternion world_rotation = rotation();
     const Vector3 world_scale = lossyScale();
 
     // Take ownership from the old place...
-    std::vector<std::unique_ptr<GameObject>>& old_siblings = *Siblings();
-    auto it = std::find_if(old_siblings.begin(), old_siblings.end(),
+    auto it = std::find_if(old_siblings->begin(), old_siblings->end(),
                            [this](const auto& o) { return o.get() == gameObject_; });
     std::unique_ptr<GameObject> self = std::move(*it);
-    old_siblings.erase(it);
+    old_siblings->erase(it);
 
     // ...and hand it to the new one.
     if (newParent) {

@@ -1,8 +1,17 @@
 // Entry point of the game.
+#include <exception>
+#include <iostream>
+
+#include "app/game_runner.h"
 #include "app/launch_options.h"
 
 int main(int argc, char** argv) {
     const auto outcome = game::ParseLaunchOptions(argc, argv);
     if (!outcome.options) return outcome.exitCode;
-    return 0;
+    try {
+        return game::RunGame(*outcome.options);
+    } catch (const std::exception& error) {
+        std::cerr << "triform: " << error.what() << "\n";
+        return 1;
+    }
 }

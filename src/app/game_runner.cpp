@@ -1,0 +1,62 @@
+#include "app/game_runner.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+
+namespace game {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Without a display the loop still keeps a steady pace instead of spinning a core.
+constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+
+uint32_t ChooseSeed(const LaunchOptions& options) {
+    if (options.seed) return *options.seed;
+    return static_cast<uint32_t>(SteadyClock::now().time_since_epoch().count());
+}
+
+void BuildScenes(engine::SceneManager& scenes) {
+    // The game scene starts empty; the level flow fills it.
+    scenes.AddToBuild({"Game", nullptr, nullptr});
+}
+
+}  // namespace
+
+int RunGame(const LaunchOptions& options) {
+    engine::Logger::SetThreshold(options.logLevel);
+    const uint32_t seed = ChooseSeed(options);
+    engine::Random::InitState(seed);
+    engine::LogInfo("Triform " + std::string(TRIFORM_VERSION) + ", seed " + std::to_string(seed));
+    if (!options.headless) {
+        engine::LogWarning("No window yet: the game runs without a display.");
+    }
+
+    engine::Engine engine;
+    BuildScenes(engine.scenes());
+    engine.scenes().LoadScene("Game");
+
+    auto last = SteadyClock::now();
+    for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        if (options.fixedDeltaTime) {
+            engine.Frame(*options.fixedDeltaTime);
+            continue;
+        }
+        const auto now = SteadyClock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        engine.Frame(elapsed);
+        const auto spent = SteadyClock::now() - now;
+        const auto budget = std::chrono::duration<double>(kTargetFrameSeconds);
+        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+    engine::LogInfo("Ran " + std::to_string(engine.clock().frameCount_) + " frames.");
+    return 0;
+}
+
+}  // namespace game
