@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "captured_errors.h"
 #include "temp_dir.h"
 
 namespace {
@@ -49,17 +49,8 @@ private:
 
 class ApplicationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Application::Reset();
-        previousSink_ =
-            engine::Logger::SetSink([this](engine::LogLevel level, std::string_view text) {
-                if (level == engine::LogLevel::Error) errors_.emplace_back(text);
-            });
-    }
-    void TearDown() override {
-        Application::Reset();
-        engine::Logger::SetSink(previousSink_);
-    }
+    void SetUp() override { Application::Reset(); }
+    void TearDown() override { Application::Reset(); }
 
     // A configuration whose data folder and machine id live in this test's folder.
     ApplicationConfig Config(const std::string& machineId = "") const {
@@ -71,8 +62,7 @@ protected:
     }
 
     engine_test::TempDir dir_;
-    std::vector<std::string> errors_;
-    engine::Logger::Sink previousSink_;
+    engine_test::CapturedErrors errors_;
 };
 
 bool IsIdText(const std::string& id) { return std::regex_match(id, std::regex("[0-9a-f]{32}")); }
@@ -218,7 +208,7 @@ TEST_F(ApplicationTest, OpenUrlHandsTheAddressOverAsOneArgumentAndReapsTheLaunch
     EXPECT_EQ(engine_test::ReadText(record), "1\n" + url + "\n");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
     EXPECT_TRUE(WaitFor([] { return Children().empty(); })) << "the launcher is left a zombie";
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors_.lines.empty());
 }
 
 TEST_F(ApplicationTest, OpenUrlRefusesWhatIsNotAWebAddress) {
@@ -243,10 +233,10 @@ TEST_F(ApplicationTest, OpenUrlRefusesWhatIsNotAWebAddress) {
     };
     for (const auto& url : refused) {
         SCOPED_TRACE(url);
-        errors_.clear();
+        errors_.lines.clear();
         EXPECT_FALSE(Application::OpenURL(url));
-        ASSERT_EQ(errors_.size(), 1u);
-        EXPECT_NE(errors_[0].find("http://"), std::string::npos) << errors_[0];
+        ASSERT_EQ(errors_.lines.size(), 1u);
+        EXPECT_NE(errors_.lines[0].find("http://"), std::string::npos) << errors_.lines[0];
     }
     EXPECT_TRUE(WaitFor([] { return Children().empty(); }));
 }
@@ -256,9 +246,9 @@ TEST_F(ApplicationTest, OpenUrlReportsALauncherThatCannotStart) {
     config.urlLauncher = (dir_.Path() / "no-such-launcher").string();
     Application::Configure(config);
     EXPECT_FALSE(Application::OpenURL("https://example.com"));
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find("no-such-launcher"), std::string::npos) << errors_[0];
-    EXPECT_NE(errors_[0].find("No such file"), std::string::npos) << errors_[0];
+    ASSERT_EQ(errors_.lines.size(), 1u);
+    EXPECT_NE(errors_.lines[0].find("no-such-launcher"), std::string::npos) << errors_.lines[0];
+    EXPECT_NE(errors_.lines[0].find("No such file"), std::string::npos) << errors_.lines[0];
 }
 
 TEST_F(ApplicationTest, FocusChangesPauseAndResumeOnlyOnChange) {

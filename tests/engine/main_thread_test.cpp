@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "captured_errors.h"
 
 namespace {
 
@@ -33,19 +33,15 @@ TEST(MainThread, DrainRunsWhatWasPostedSoFarInOrderOnTheMainThread) {
 
 TEST(MainThread, AThrowingJobIsLoggedAndTheOthersStillRun) {
     engine::MainThread::Drain();
-    std::vector<std::string> errors;
-    auto previous = engine::Logger::SetSink([&](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(text);
-    });
     bool after = false;
+    engine_test::CapturedErrors errors;
     engine::MainThread::Post([] { throw std::runtime_error("broken job"); });
     engine::MainThread::Post([&] { after = true; });
     engine::MainThread::Drain();
-    engine::Logger::SetSink(previous);
 
     EXPECT_TRUE(after);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("broken job"), std::string::npos);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines[0].find("broken job"), std::string::npos);
 }
 
 TEST(MainThread, DrainOffTheMainThreadIsRefused) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "captured_errors.h"
 #include "temp_dir.h"
 
 namespace {
@@ -16,16 +16,7 @@ using engine::PlayerPrefs;
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousSink_ =
-            engine::Logger::SetSink([this](engine::LogLevel level, std::string_view text) {
-                if (level == engine::LogLevel::Error) errors_.emplace_back(text);
-            });
-    }
-    void TearDown() override {
-        PlayerPrefs::Close();
-        engine::Logger::SetSink(previousSink_);
-    }
+    void TearDown() override { PlayerPrefs::Close(); }
 
     std::filesystem::path File() const { return dir_.Path() / "prefs.json"; }
 
@@ -39,8 +30,7 @@ protected:
     }
 
     engine_test::TempDir dir_;
-    std::vector<std::string> errors_;
-    engine::Logger::Sink previousSink_;
+    engine_test::CapturedErrors errors_;
 };
 
 TEST_F(PrefsTest, IntsAndTextsAreKeptApartAndSurviveAReopen) {
@@ -61,7 +51,7 @@ TEST_F(PrefsTest, IntsAndTextsAreKeptApartAndSurviveAReopen) {
     EXPECT_EQ(PlayerPrefs::GetString("last_save_file"), "/data/game.dat");
     EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
     EXPECT_TRUE(OtherFiles().empty()) << "no temporary file is left behind";
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors_.lines.empty());
 }
 
 TEST_F(PrefsTest, DeletionsAreWrittenAtOnce) {
@@ -93,7 +83,7 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndReported) {
         engine_test::TempDir dir;
         const auto file = dir.Path() / "prefs.json";
         engine_test::WriteText(file, text);
-        errors_.clear();
+        errors_.lines.clear();
 
         PlayerPrefs::Open(dir.Path());
 
@@ -106,9 +96,9 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndReported) {
         ASSERT_EQ(moved.size(), 1u);
         EXPECT_EQ(moved[0].filename().string().rfind("prefs.json.damaged-", 0), 0u);
         EXPECT_EQ(engine_test::ReadText(moved[0]), text);
-        ASSERT_EQ(errors_.size(), 1u);
-        EXPECT_NE(errors_[0].find(file.string()), std::string::npos);
-        EXPECT_NE(errors_[0].find(moved[0].string()), std::string::npos);
+        ASSERT_EQ(errors_.lines.size(), 1u);
+        EXPECT_NE(errors_.lines[0].find(file.string()), std::string::npos);
+        EXPECT_NE(errors_.lines[0].find(moved[0].string()), std::string::npos);
 
         PlayerPrefs::SetInt("a", 3);  // the store works on, in a fresh file
         EXPECT_EQ(nlohmann::json::parse(engine_test::ReadText(file)), nlohmann::json({{"a", 3}}));
@@ -136,8 +126,8 @@ TEST_F(PrefsTest, AFailedWriteIsLoggedAndTheValueKept) {
     PlayerPrefs::SetInt("sound_status", 0);
 
     EXPECT_EQ(PlayerPrefs::GetInt("sound_status", 9), 0);
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find(File().string()), std::string::npos);
+    ASSERT_EQ(errors_.lines.size(), 1u);
+    EXPECT_NE(errors_.lines[0].find(File().string()), std::string::npos);
     EXPECT_EQ(OtherFiles().size(), 0u) << "the temporary file is removed";
 
     std::filesystem::remove_all(File());
