@@ -93,10 +93,10 @@ std::string FixedText(const FormatArg& arg, int decimals, std::string_view forma
     ThrowBadFormat(format, "F needs a numeric argument");
 }
 
-std::string ApplySpecifier(const FormatArg& arg, std::string_view spec, std::string_view format) {
-    if (spec.empty() || std::holds_alternative<std::monostate>(arg.number)) return arg.text;
-    const char kind = spec.front();
-    const std::string_view digits = spec.substr(1);
+std::string ApplySpecifier(const FormatArg& arg, std::string_view specifier, std::string_view format) {
+    if (specifier.empty() || std::holds_alternative<std::monostate>(arg.number)) return arg.text;
+    const char kind = specifier.front();
+    const std::string_view digits = specifier.substr(1);
     if (kind == 'D' || kind == 'd') return IntegerDigits(arg, ParsePrecision(digits, 1, format), format);
     if (kind == 'F' || kind == 'f') return FixedText(arg, ParsePrecision(digits, 2, format), format);
     ThrowBadFormat(format, "unknown specifier");
@@ -141,8 +141,8 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
         if (index >= args.size()) {
             ThrowBadFormat(format, "no argument for index " + std::string(index_text));
         }
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
-        result += ApplySpecifier(args[index], spec, format);
+        const std::string_view specifier = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+        result += ApplySpecifier(args[index], specifier, format);
         i = close + 1;
     }
     return result;
