@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/main_thread.h"
 #include "engine/core/lifecycle.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ Engine::Engine(const EngineSettings& settings)
     : clock_(settings.clock), previous_(g_engine) {
     g_engine = this;
     Time::Bind(&clock_);
+    MainThread::BindToCurrentThread();
     routines_ = std::make_unique<RoutineScheduler>();
     scenes_ = std::make_unique<SceneManager>();
 }
@@ -66,6 +68,8 @@ void Engine::RunStarts() {
 
 void Engine::Frame(double realDeltaSeconds) {
     clock_.BeginFrame(realDeltaSeconds);
+    // Results of background work (loads, network requests) reach the game here.
+    MainThread::Drain();
     for (auto& hook : frameStartHooks_) hook();
     scenes_->Update();
     RunStarts();

@@ -7,6 +7,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/application.h"
+#include "engine/platform/prefs.h"
 
 namespace game {
 namespace {
@@ -37,12 +39,22 @@ int RunGame(const LaunchOptions& options) {
         engine::LogWarning("No window yet: the game runs without a display.");
     }
 
+    engine::ApplicationConfig app_config;
+    app_config.dataDir = options.dataDir;
+    engine::Application::Configure(app_config);
+    const auto data_dir = engine::Application::PersistentDataPath();
+    engine::LogInfo("Data folder: " + data_dir.string());
+    engine::PlayerPrefs::Open(data_dir);
+    engine::Application::InstallSignalHandlers();
+
     engine::Engine engine;
     BuildScenes(engine.scenes());
     engine.scenes().LoadScene("Game");
 
     auto last = SteadyClock::now();
-    for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    for (int64_t frame = 0; (!options.frames || frame < *options.frames) &&
+                            !engine::Application::QuitRequested();
+         ++frame) {
         if (options.fixedDeltaTime) {
             engine.Frame(*options.fixedDeltaTime);
             continue;
@@ -55,7 +67,9 @@ int RunGame(const LaunchOptions& options) {
         const auto budget = std::chrono::duration<double>(kTargetFrameSeconds);
         if (spent < budget) std::this_thread::sleep_for(budget - spent);
     }
+    engine::Application::RaiseQuit();
     engine::LogInfo("Ran " + std::to_string(engine.clock().frameCount_) + " frames.");
+    engine::PlayerPrefs::Close();
     return 0;
 }
 
