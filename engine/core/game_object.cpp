@@ -121,16 +121,21 @@ std::unique_ptr<Component> GameObject::CloneComponent(const Component& original)
     return copy;
 }
 
-GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent,
-                                    bool worldPositionStays) {
+std::unique_ptr<GameObject> GameObject::Clone(const GameObject& original) {
     CloneMap map;
     std::vector<Component*> copied;
     auto copy = CloneTree(original, map, copied);
-    copy->name_ = original.name_ + "(Clone)";
     for (Component* component : copied) {
         if (g_reflected_remapper) g_reflected_remapper(*component, map);
         component->RemapReferences(map);
     }
+    return copy;
+}
+
+GameObject* GameObject::Instantiate(const GameObject& original, Transform* parent,
+                                    bool worldPositionStays) {
+    auto copy = Clone(original);
+    copy->name_ = original.name_ + "(Clone)";
 
     GameObject* raw = copy.get();
     if (parent) {

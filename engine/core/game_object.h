@@ -48,6 +48,10 @@ public:
     // --- components ---
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
+    // A component not attached yet, made so that Instantiate can copy it: how factories
+    // (the template loader's) make what they hand to AddComponent.
+    template <class T, class... Args>
+    static std::unique_ptr<T> MakeComponent(Args&&... args);
     // Attaches a component made elsewhere (a template loader's factory).
     Component* AddComponent(std::unique_ptr<Component> component);
 
@@ -79,6 +83,9 @@ public:
                                    bool worldPositionStays = false);
     static GameObject* Instantiate(const GameObject& original, const Vector3& position,
                                    const Quaternion& rotation, Transform* parent = nullptr);
+    // A free copy (in no scene, not awake) with the original's name, and with references
+    // inside the copied hierarchy pointed at the copies: how a template embeds another.
+    static std::unique_ptr<GameObject> Clone(const GameObject& original);
     // Copies the object a component sits on and returns the copy's matching component.
     template <class T>
         requires std::is_base_of_v<Component, T>
@@ -139,11 +146,18 @@ std::unique_ptr<Component> GameObject::CloneAs(const Component& source) {
 }
 
 template <class T, class... Args>
+std::unique_ptr<T> GameObject::MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "MakeComponent takes component types");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->cloner_ = &GameObject::CloneAs<T>;
+    return component;
+}
+
+template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes component types");
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    auto component = MakeComponent<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    raw->cloner_ = &GameObject::CloneAs<T>;
     AddComponent(std::move(component));
     return raw;
 }

@@ -1,0 +1,167 @@
+#include "engine/resources/resources.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/async/task_pool.h"
+#include "engine/resources/prefetched_sources.h"
+#include "engine/templates/field_source.h"
+#include "engine/templates/template_builder.h"
+
+namespace engine {
+namespace {
+
+struct ResourceState {
+    std::filesystem::path root;
+    unsigned generation = 0;  // counts root changes, so a load can tell it outlived its root
+    std::map<std::string, std::unique_ptr<Object>> loaded;  // by file label
+    // Templates being built, outermost first: a template met again here includes itself.
+    std::vector<const ResourceFile*> building;
+};
+
+ResourceState& State() {
+    static ResourceState state;
+    return state;
+}
+
+const std::filesystem::path& CheckedRoot() {
+    const auto& root = State().root;
+    if (root.empty()) throw std::logic_error("Resources: no root folder is set (Resources::SetRoot)");
+    return root;
+}
+
+std::string CycleText(const ResourceFile& again) {
+    std::string chain;
+    for (const ResourceFile* file : State().building) chain += file->path + " -> ";
+    return "the templates include each other: " + chain + again.path;
+}
+
+class Loader final : public TemplateResolver {
+public:
+    explicit Loader(const PrefetchedSources* prefetched) : prefetched_(prefetched) {}
+
+    Object* LoadFirst(std::string_view path, ResourceKind kind) {
+        const std::vector<ResourceFile>* found = prefetched_ ? prefetched_->Found(path, kind) : nullptr;
+        std::vector<ResourceFile> looked_up;
+        if (!found) {
+            looked_up = FindResourceFiles(CheckedRoot(), path, kind);
+            found = &looked_up;
+        }
+        return found->empty() ? nullptr : &Load(found->front());
+    }
+
+    Object& Load(const ResourceFile& file) {
+        ResourceState& state = State();
+        if (auto it = state.loaded.find(file.label); it != state.loaded.end()) return *it->second;
+        std::unique_ptr<Object> resource;
+        if (file.kind == ResourceKind::Template) {
+            resource = BuildPrototype(file);
+        } else {
+            const std::string* text = prefetched_ ? prefetched_->Text(file.label) : nullptr;
+            resource = std::make_unique<TextAsset>(file.path.substr(file.path.rfind('/') + 1),
+                                                   text ? *text : ReadResourceFile(state.root, file));
+        }
+        return *state.loaded.emplace(file.label, std::move(resource)).first->second;
+    }
+
+    const GameObject& LoadNestedTemplate(std::string_view path) override {
+        auto* prototype = static_cast<GameObject*>(LoadFirst(path, ResourceKind::Template));
+        if (!prototype) throw ResourceError("there is no template \"" + std::string(path) + "\"");
+        return *prototype;
+    }
+
+    Object& LoadResource(std::string_view path) override {
+        Object* resource = LoadFirst(path, ResourceKind::Any);
+        if (!resource) throw ResourceError("there is no resource \"" + std::string(path) + "\"");
+        return *resource;
+    }
+
+private:
+    std::unique_ptr<Object> BuildPrototype(const ResourceFile& file) {
+        auto& building = State().building;
+        for (const ResourceFile* outer : building) {
+            if (outer->label == file.label) throw ResourceError(CycleText(file));
+        }
+        building.push_back(&file);
+        struct Pop {
+            std::vector<const ResourceFile*>& stack;
+            ~Pop() { stack.pop_back(); }
+        } pop{building};
+
+        const nlohmann::json* document = prefetched_ ? prefetched_->Document(file.label) : nullptr;
+        nlohmann::json parsed;
+        if (!document) {
+            parsed = ParseTemplate(file, ReadResourceFile(State().root, file));
+            document = &parsed;
+        }
+        try {
+            return BuildTemplate(*document, file.path.substr(file.path.rfind('/') + 1), *this);
+        } catch (const TemplateFault& fault) {
+            throw ResourceError(file.label + ": " + (fault.pointer.empty() ? "/" : fault.pointer) + ": " +
+                                fault.what);
+        }
+    }
+
+    const PrefetchedSources* prefetched_;
+};
+
+}  // namespace
+
+void Resources::SetRoot(const std::filesystem::path& root) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) {
+        throw std::invalid_argument("root: \"" + root.string() + "\" is not a folder");
+    }
+    ResourceState& state = State();
+    state.loaded.clear();
+    state.root = root;
+    ++state.generation;
+}
+
+const std::filesystem::path& Resources::Root() { return State().root; }
+
+Object* Resources::LoadObject(std::string_view path, ResourceKind kind) {
+    return Loader(nullptr).LoadFirst(path, kind);
+}
+
+std::vector<Object*> Resources::LoadAllObjects(std::string_view folder, ResourceKind kind) {
+    Loader loader(nullptr);
+    std::vector<Object*> out;
+    for (const ResourceFile& file : ListResourceFolder(CheckedRoot(), folder, kind)) out.push_back(&loader.Load(file));
+    return out;
+}
+
+class Resources::PendingResource {
+public:
+    std::string path;
+    unsigned generation = 0;
+    std::optional<ResourceFile> file;  // none when the path holds nothing of the kind
+    PrefetchedSources sources;
+};
+
+Task<Resources::ReadResource> Resources::ReadAsync(std::string path, ResourceKind kind) {
+    auto pending = std::make_shared<PendingResource>();
+    pending->path = std::move(path);
+    pending->generation = State().generation;
+    return TaskPool::Run([root = CheckedRoot(), kind, pending]() -> ReadResource {
+        auto files = FindResourceFiles(root, pending->path, kind);
+        if (!files.empty()) {
+            pending->sources = PrefetchedSources::Read(root, files.front());
+            pending->file = std::move(files.front());
+        }
+        return pending;
+    });
+}
+
+Object* Resources::Finish(const PendingResource& read) {
+    if (State().generation != read.generation) {
+        throw ResourceError(read.path + ": the resource root changed while it was loading");
+    }
+    return read.file ? &Loader(&read.sources).Load(*read.file) : nullptr;
+}
+
+}  // namespace engine

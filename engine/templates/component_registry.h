@@ -1,0 +1,108 @@
+#pragma once
+// The component types templates may name, each with a factory and its authored fields:
+//
+//   ComponentRegistry::RegisterEnum<VehicleType>({{"CAR", VehicleType::CAR}, ...});
+//   ComponentRegistry::Register<PlayerControl>("PlayerControl")
+//       .Field("carSpeed", &PlayerControl::carSpeed)
+//       .Field("_player", &PlayerControl::_player);
+//
+// Registering also teaches Instantiate to point the registered reference fields of a copy
+// at the copies of their targets. Registrations are made on the main thread at start-up.
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/clone_map.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/templates/field_source.h"
+#include "engine/templates/reflected_field.h"
+
+namespace engine {
+
+struct ReflectedField {
+    std::string name;
+    std::function<void(Component&, const FieldSource&)> read;
+    // Empty for fields without references.
+    std::function<void(Component&, const CloneMap&)> remap;
+};
+
+struct ComponentType {
+    std::string name;
+    std::type_index type;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<ReflectedField> fields;
+
+    const ReflectedField* FindField(std::string_view fieldName) const;
+};
+
+// std::invalid_argument when key is taken by another field or by the template format.
+void CheckNewFieldKey(const ComponentType& type, const std::string& key);
+
+template <class T>
+class ComponentRegistration {
+public:
+    explicit ComponentRegistration(ComponentType& type) : type_(&type) {}
+
+    // A field set from templates under key; member may belong to a base class of T.
+    template <class F, class C>
+        requires std::is_base_of_v<C, T>
+    ComponentRegistration& Field(std::string key, F C::*member) {
+        CheckNewFieldKey(*type_, key);
+        ReflectedField field;
+        field.name = std::move(key);
+        field.read = [member](Component& component, const FieldSource& source) {
+            ReadField(source, static_cast<T&>(component).*member);
+        };
+        if constexpr (HoldsReferences<F>()) {
+            field.remap = [member](Component& component, const CloneMap& map) {
+                RemapField(static_cast<T&>(component).*member, map);
+            };
+        }
+        type_->fields.push_back(std::move(field));
+        return *this;
+    }
+
+private:
+    ComponentType* type_;
+};
+
+class ComponentRegistry {
+public:
+    // Registers T under name and returns the builder of its fields. Registering the same
+    // type under the same name again starts its field list afresh; a name taken by
+    // another type, or a type registered under another name, is std::invalid_argument.
+    template <class T>
+    static ComponentRegistration<T> Register(std::string name) {
+        static_assert(std::is_base_of_v<Component, T>, "only component types are registered");
+        static_assert(std::is_default_constructible_v<T> && std::is_copy_constructible_v<T>,
+                      "a registered component is made by its default constructor and copied by Instantiate");
+        ComponentType& type = Add(std::move(name), typeid(T),
+                                  [] { return std::unique_ptr<Component>(GameObject::MakeComponent<T>()); });
+        return ComponentRegistration<T>(type);
+    }
+
+    template <class E>
+        requires std::is_enum_v<E>
+    static void RegisterEnum(std::initializer_list<std::pair<std::string, E>> names) {
+        EnumNames<E>::names.assign(names.begin(), names.end());
+    }
+
+    // Null when no type has this name.
+    static const ComponentType* Find(std::string_view name);
+    static const ComponentType* Find(const std::type_info& type);
+
+private:
+    static ComponentType& Add(std::string name, const std::type_info& type,
+                              std::function<std::unique_ptr<Component>()> create);
+};
+
+}  // namespace engine
