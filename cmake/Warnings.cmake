@@ -1,5 +1,6 @@
-# One warning set for every target of the project.
+# One warning set for every target of the project. -Wnull-dereference stays off: GCC 12
+# reports false positives at -O2 inside nlohmann-json and libstdc++.
 add_library(triform_warnings INTERFACE)
 target_compile_options(triform_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+  -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)

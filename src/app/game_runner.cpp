@@ -1,6 +1,7 @@
 #include "app/game_runner.h"
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
+#include "engine/resources/resources.h"
 
 namespace game {
 namespace {
@@ -46,6 +48,10 @@ int RunGame(const LaunchOptions& options) {
     engine::LogInfo("Data folder: " + data_dir.string());
     engine::PlayerPrefs::Open(data_dir);
     engine::Application::InstallSignalHandlers();
+    const std::filesystem::path assets =
+        options.assetsDir.empty() ? std::filesystem::path(TRIFORM_DEFAULT_ASSETS)
+                                   : std::filesystem::path(options.assetsDir);
+    engine::Resources::SetRoot(assets / "Resources");
 
     engine::Engine engine;
     BuildScenes(engine.scenes());
