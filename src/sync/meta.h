@@ -285,9 +285,10 @@ private:
         if constexpr (std::is_same_v<T, IMetaStruct>) {
             return obj;
         } else {
-            auto typed = std::dynamic_pointer_cast<T>(obj);
+            T* typed = dynamic_cast<T*>(obj.get());
             if (!typed) ThrowWrongClass(obj->CLASS_ID());
-            return typed;
+            // Takes over obj's ownership without touching the reference count.
+            return std::shared_ptr<T>(std::move(obj), typed);
         }
     }
 };
