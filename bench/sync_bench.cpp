@@ -1,0 +1,226 @@
+// Reading and writing a structure that holds 10,000 polymorphic items through the sync
+// engine, side by side with msgpack-c on the same bytes: its tree unpack into a
+// msgpack::object (the reading baseline) and its packer writing the identical elements
+// by hand (the writing baseline). Goals: reading faster than the tree unpack, writing
+// within 1.3x of the raw packer. Machine load moves every figure, so compare within one
+// run: --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true.
+
+#define MSGPACK_NO_BOOST
+#include <benchmark/benchmark.h>
+
+#include <msgpack.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../tests/sync/sample_structs.h"
+#include "sync/meta.h"
+#include "sync/msgpack_data_reader.h"
+#include "sync/msgpack_data_writer.h"
+
+extern "C" {
+#include <mpack.h>
+}
+#undef bool
+
+namespace {
+
+using game::Meta;
+using game::MetaIoError;
+using game::MetaSyncContext;
+using game::MetaSyncContextOpts;
+using game::MetaSyncFieldOpts;
+using game::sample::SampleBag;
+using game::sample::SampleGem;
+using game::sample::SampleItem;
+using game::sample::SampleTool;
+
+constexpr int kItems = 10000;
+
+const SampleBag& Bag() {
+    static SampleBag bag = game::sample::MakeSampleBag(kItems);
+    return bag;
+}
+
+void WriteWithEngine(SampleBag& bag, game::ByteBuffer& out) {
+    out.clear();
+    game::MsgPackDataWriter writer(out);
+    Meta::Sync(MetaSyncContext::NewForWrite(writer, MetaSyncContextOpts::NONE), bag,
+               MetaSyncFieldOpts::NONE);
+}
+
+const std::vector<uint8_t>& Bytes() {
+    static std::vector<uint8_t> bytes = [] {
+        game::ByteBuffer out;
+        SampleBag bag = Bag();
+        WriteWithEngine(bag, out);
+        return out.ToVector();
+    }();
+    return bytes;
+}
+
+// The same elements in the same forms, straight through msgpack-c's packer.
+template <class Stream>
+class RawBagPacker {
+public:
+    explicit RawBagPacker(Stream& stream) : pk_(stream) {}
+
+    void Pack(const SampleBag& bag) {
+        pk_.pack_array(2);
+        Text(bag.owner);
+        pk_.pack_array(static_cast<uint32_t>(bag.items->size()));
+        for (const auto& item : *bag.items) {
+            if (item->CLASS_ID() == SampleGem::STATIC_CLASS_ID) {
+                Gem(static_cast<const SampleGem&>(*item));
+            } else {
+                Tool(static_cast<const SampleTool&>(*item));
+            }
+        }
+    }
+
+private:
+    void I32(int32_t v) {
+        if (v >= -128 && v <= 127) {
+            pk_.pack_int8(static_cast<int8_t>(v));
+        } else if (v >= -32768 && v <= 32767) {
+            pk_.pack_fix_int16(static_cast<int16_t>(v));
+        } else {
+            pk_.pack_fix_int32(v);
+        }
+    }
+    void Text(const std::string& s) {
+        pk_.pack_v4raw(static_cast<uint32_t>(s.size()));
+        pk_.pack_v4raw_body(s.data(), static_cast<uint32_t>(s.size()));
+    }
+    void Head(const SampleItem& item, uint32_t fields) {
+        pk_.pack_array(fields + 1);
+        pk_.pack_uint32(item.CLASS_ID());
+        pk_.pack_uint32(item.id);
+        Text(item.name);
+    }
+    void Gem(const SampleGem& gem) {
+        Head(gem, 5);
+        I32(gem.power);
+        pk_.pack_float(gem.weight);
+        pk_.pack_array(static_cast<uint32_t>(gem.tags->size()));
+        for (const auto& tag : *gem.tags) Text(tag);
+    }
+    void Tool(const SampleTool& tool) {
+        Head(tool, 6);
+        I32(tool.level);
+        pk_.pack_float(tool.durability);
+        pk_.pack_array(static_cast<uint32_t>(tool.scores->size()));
+        for (int32_t score : *tool.scores) I32(score);
+        if (tool.broken) {
+            pk_.pack_true();
+        } else {
+            pk_.pack_false();
+        }
+    }
+
+    msgpack::packer<Stream> pk_;
+};
+
+void BM_SyncRead(benchmark::State& state) {
+    const auto& bytes = Bytes();
+    SampleBag bag;
+    for (auto _ : state) {
+        game::MsgPackDataReader reader(bytes);
+        Meta::Sync(MetaSyncContext::NewForRead(&game::sample::CreateSample, reader,
+                                               MetaSyncContextOpts::NONE),
+                   bag, MetaSyncFieldOpts::NONE);
+        benchmark::DoNotOptimize(bag.items->data());
+    }
+    if (bag.items->size() != kItems) state.SkipWithError("the engine read a different bag");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_SyncRead);
+
+void BM_MsgpackTreeUnpack(benchmark::State& state) {
+    const auto& bytes = Bytes();
+    for (auto _ : state) {
+        msgpack::object_handle handle =
+            msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        benchmark::DoNotOptimize(handle.get().via.array.ptr);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_MsgpackTreeUnpack);
+
+// For reference: libmpack's token reader alone passing over the same bytes, the floor
+// under the engine's reading.
+void BM_MpackTokenPass(benchmark::State& state) {
+    const auto& bytes = Bytes();
+    for (auto _ : state) {
+        mpack_tokbuf_t tokbuf;
+        mpack_tokbuf_init(&tokbuf);
+        const char* cursor = reinterpret_cast<const char*>(bytes.data());
+        size_t left = bytes.size();
+        mpack_token_t token;
+        size_t tokens = 0;
+        while (left != 0 && mpack_read(&tokbuf, &cursor, &left, &token) == MPACK_OK) ++tokens;
+        benchmark::DoNotOptimize(tokens);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_MpackTokenPass);
+
+void BM_SyncWrite(benchmark::State& state) {
+    SampleBag bag = Bag();
+    game::ByteBuffer out;
+    for (auto _ : state) {
+        WriteWithEngine(bag, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    if (out.ToVector() != Bytes()) state.SkipWithError("the engine wrote different bytes");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(out.size()));
+}
+BENCHMARK(BM_SyncWrite);
+
+void BM_MsgpackRawPacker(benchmark::State& state) {
+    const SampleBag& bag = Bag();
+    msgpack::sbuffer out;
+    for (auto _ : state) {
+        out.clear();
+        RawBagPacker<msgpack::sbuffer>(out).Pack(bag);
+        benchmark::DoNotOptimize(out.data());
+    }
+    const auto& expected = Bytes();
+    if (out.size() != expected.size() ||
+        !std::equal(expected.begin(), expected.end(), reinterpret_cast<const uint8_t*>(out.data()))) {
+        state.SkipWithError("the raw packer wrote different bytes");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(out.size()));
+}
+BENCHMARK(BM_MsgpackRawPacker);
+
+// For reference: the engine walking the bag into a writer that discards everything, the
+// share of writing that is the engine's field-by-field dispatch rather than encoding.
+class DiscardingWriter final : public game::IDataWriter {
+public:
+    MetaIoError WriteI32(int32_t) override { return MetaIoError::NONE; }
+    MetaIoError WriteU32(uint32_t) override { return MetaIoError::NONE; }
+    MetaIoError WriteFloat(float) override { return MetaIoError::NONE; }
+    MetaIoError WriteBool(bool) override { return MetaIoError::NONE; }
+    MetaIoError WriteString(std::string_view) override { return MetaIoError::NONE; }
+    MetaIoError BeginContainer(int32_t) override { return MetaIoError::NONE; }
+    MetaIoError EndContainer() override { return MetaIoError::NONE; }
+};
+
+void BM_SyncWalkWithoutEncoding(benchmark::State& state) {
+    SampleBag bag = Bag();
+    DiscardingWriter writer;
+    for (auto _ : state) {
+        Meta::Sync(MetaSyncContext::NewForWrite(writer, MetaSyncContextOpts::NONE), bag,
+                   MetaSyncFieldOpts::NONE);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Bytes().size()));
+}
+BENCHMARK(BM_SyncWalkWithoutEncoding);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,47 @@
+#pragma once
+// A growable run of bytes that is only ever appended to: what the MessagePack writer
+// writes into. Appending is a bounds check and a copy, without the zero-filling a
+// std::vector needs to grow, which is what keeps writing close to the raw packer.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace game {
+
+class ByteBuffer {
+public:
+    ByteBuffer() = default;
+    ByteBuffer(ByteBuffer&&) noexcept = default;
+    ByteBuffer& operator=(ByteBuffer&&) noexcept = default;
+    ByteBuffer(const ByteBuffer&) = delete;
+    ByteBuffer& operator=(const ByteBuffer&) = delete;
+
+    // Appends count bytes (the stream call msgpack-c's packer makes).
+    void write(const char* bytes, std::size_t count) {
+        if (count == 0) return;
+        if (capacity_ - size_ < count) Grow(count);
+        std::memcpy(data_.get() + size_, bytes, count);
+        size_ += count;
+    }
+    // Forgets the content and keeps the memory.
+    void clear() { size_ = 0; }
+
+    const uint8_t* data() const { return data_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::span<const uint8_t> view() const { return {data_.get(), size_}; }
+    std::vector<uint8_t> ToVector() const { return {data_.get(), data_.get() + size_}; }
+
+private:
+    void Grow(std::size_t count);
+
+    std::unique_ptr<uint8_t[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+}  // namespace game

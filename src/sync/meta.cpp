@@ -1,0 +1,148 @@
+#include "sync/meta.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <typeinfo>
+#include <utility>
+
+#include "sync/msgpack_data_reader.h"
+#include "sync/msgpack_data_writer.h"
+
+namespace game {
+
+void Meta::DefaultLog(const std::string& /*text*/) {}
+
+Meta::LogCb Meta::LogError = &Meta::DefaultLog;
+Meta::LogCb Meta::LogWarn = &Meta::DefaultLog;
+Meta::LogCb Meta::LogDebug = &Meta::DefaultLog;
+
+MetaList<int32_t> Meta::tmp_enums_list = std::vector<int32_t>{};
+
+namespace {
+
+// C++ exceptions carry no stack trace: the log line names the exception's type instead.
+std::string Describe(const std::exception& error) {
+    const char* mangled = typeid(error).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string type = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return std::string(error.what()) + " " + type;
+}
+
+// What a context made by PrepareForClone reads from.
+struct CloneStorage {
+    ByteBuffer bytes;
+    MsgPackDataReader reader{std::span<const uint8_t>{}};
+};
+
+}  // namespace
+
+void Meta::Sync(const MetaSyncContext& ctx, IMetaStruct& v, MetaSyncFieldOpts opts) {
+    if (ctx.CanReadField(opts)) {
+        const MetaIoError err = ctx.reader->BeginContainer();
+        if (canSkipOptionalRead(err, opts)) {
+            LogWarn("Skipping optional struct field");
+            return;
+        }
+        ensure(err);
+        v.reset();
+        v.syncFields(ctx);
+        ensure(ctx.reader->EndContainer());
+    } else if (ctx.CanWriteField(opts)) {
+        ensure(ctx.writer->BeginContainer(getWriteFieldsCount(ctx, v)));
+        v.syncFields(ctx);
+        ensure(ctx.writer->EndContainer());
+    }
+}
+
+void Meta::SyncPointee(const MetaSyncContext& ctx, IMetaStruct* v, MetaSyncFieldOpts opts) {
+    if (HasFlag(opts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK)) return;
+    if (!v) ThrowNullStruct("Meta.Sync");
+    Sync(ctx, *v, opts);
+}
+
+std::shared_ptr<IMetaStruct> Meta::ReadGeneric(const MetaSyncContext& ctx) {
+    ensure(ctx.reader->BeginContainer());
+    uint32_t class_id = 0;
+    ensure(ctx.reader->ReadU32(class_id));
+    if (!ctx.factory) throw std::invalid_argument("Meta.SyncGeneric: the context has no factory");
+    std::shared_ptr<IMetaStruct> obj = ctx.factory(class_id);
+    if (!obj) {
+        LogError("Could not create struct: " + std::to_string(class_id));
+        throw MetaException(MetaIoError::TYPE_DONT_MATCH);
+    }
+    obj->reset();
+    obj->syncFields(ctx);
+    ensure(ctx.reader->EndContainer());
+    return obj;
+}
+
+void Meta::ThrowNullStruct(const char* operation) {
+    throw std::invalid_argument(std::string(operation) + ": the structure v is null");
+}
+
+void Meta::ThrowWrongClass(uint32_t class_id) {
+    throw GameException("Meta.SyncGeneric: the struct of class " + std::to_string(class_id) +
+                        " is not of the field's class");
+}
+
+MetaIoError Meta::SyncSafe(const MetaSyncContext& ctx, IMetaStruct& v, MetaSyncFieldOpts opts) {
+    try {
+        Sync(ctx, v, opts);
+        return MetaIoError::NONE;
+    } catch (const MetaException& error) {
+        LogError(Describe(error));
+        return error.err;
+    } catch (const std::exception& error) {
+        LogError(Describe(error));
+        return MetaIoError::GENERIC;
+    } catch (...) {
+        LogError("Meta.SyncSafe: an exception of unknown type");
+        return MetaIoError::GENERIC;
+    }
+}
+
+int32_t Meta::BeginListToRead(const MetaSyncContext& ctx, MetaSyncFieldOpts opts) {
+    const MetaIoError err = ctx.reader->BeginContainer();
+    if (err != MetaIoError::NONE && HasFlag(opts, MetaSyncFieldOpts::SKIP_OPTIONAL)) {
+        LogWarn("Skipping optional array field");
+        return -1;
+    }
+    ensure(err);
+    int32_t size = 0;
+    ensure(ctx.reader->GetContainerSize(size));
+    return size;
+}
+
+MetaSyncContext Meta::PrepareForClone(IMetaStruct& src) {
+    auto storage = std::make_shared<CloneStorage>();
+    MsgPackDataWriter writer(storage->bytes);
+    Sync(MetaSyncContext::NewForWrite(writer, MetaSyncContextOpts::NONE), src,
+         MetaSyncFieldOpts::NONE);
+    storage->reader.reset(storage->bytes.view());
+    MetaSyncContext ctx =
+        MetaSyncContext::NewForRead(nullptr, storage->reader, MetaSyncContextOpts::NONE);
+    ctx.storage = std::move(storage);
+    return ctx;
+}
+
+void Meta::ThrowMetaException(MetaIoError err) {
+    throw MetaException(err);
+}
+
+MetaIoError Meta::checkRead(MetaIoError err, MetaSyncFieldOpts opts) {
+    if (canSkipOptionalRead(err, opts)) {
+        LogWarn("Skipping optional field");
+        return MetaIoError::NONE;
+    }
+    return err;
+}
+
+bool Meta::canSkipOptionalRead(MetaIoError err, MetaSyncFieldOpts opts) {
+    return HasFlag(opts, MetaSyncFieldOpts::SKIP_OPTIONAL) && err != MetaIoError::NONE;
+}
+
+}  // namespace game

@@ -1,0 +1,296 @@
+#pragma once
+// Meta: the one routine set through which every generated structure is read and written.
+// A structure is a container of its field values in syncFields order, with no names;
+// a polymorphic one starts with its class id. Every data error stops the run with a
+// MetaException; SyncSafe turns it back into a code.
+//
+// How field kinds are held in C++ (what the generated classes declare):
+// - string: std::string (never null; an empty text stands for a missing one);
+// - int, uint, bool, float: int32_t, uint32_t, bool, float; enumerations are their own
+//   enum types and travel as signed integers;
+// - list: MetaList<T> = std::optional<std::vector<T>>; the empty optional is the null
+//   list, written as an empty container. Lists of scalars or enumerations hold the
+//   values; a list of one fixed structure type holds the structures by value; a
+//   polymorphic list holds std::shared_ptr<T> (the concrete class comes with the data).
+//   Copying a structure copies its lists.
+// - nested structure of a fixed type: a value member, or std::shared_ptr<T> where the
+//   field may be null (class types); either way it must exist when it is synced;
+// - polymorphic structure: std::shared_ptr<T>, replaced on reading by an object of the
+//   class named in the data.
+// Single-threaded: tmp_enums_list is one shared buffer.
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "sync/meta_exception.h"
+#include "sync/meta_io_error.h"
+#include "sync/meta_struct.h"
+#include "sync/meta_sync_context.h"
+#include "sync/meta_sync_opts.h"
+
+namespace game {
+
+template <class T>
+using MetaList = std::optional<std::vector<T>>;
+
+template <class T>
+concept MetaStruct = std::derived_from<T, IMetaStruct>;
+
+template <class T>
+concept MetaEnum = std::is_enum_v<T>;
+
+class Meta {
+public:
+    Meta() = delete;
+
+    using LogCb = std::function<void(const std::string&)>;
+    // Discards the text: the engine's messages are produced but shown only when a hook
+    // is installed.
+    static void DefaultLog(const std::string& text);
+    static LogCb LogError;
+    static LogCb LogWarn;
+    static LogCb LogDebug;
+
+    // The carrier of enumeration lists between the field and the integer list sync.
+    static MetaList<int32_t> tmp_enums_list;
+
+    // Scalars. Inline, as they run once per element of every structure.
+    static void Sync(const MetaSyncContext& ctx, std::string& v, MetaSyncFieldOpts opts) {
+        SyncScalar<std::string, std::string_view>(ctx, v, opts, &IDataReader::ReadString,
+                                                  &IDataWriter::WriteString);
+    }
+    static void Sync(const MetaSyncContext& ctx, int32_t& v, MetaSyncFieldOpts opts) {
+        SyncScalar(ctx, v, opts, &IDataReader::ReadI32, &IDataWriter::WriteI32);
+    }
+    static void Sync(const MetaSyncContext& ctx, uint32_t& v, MetaSyncFieldOpts opts) {
+        SyncScalar(ctx, v, opts, &IDataReader::ReadU32, &IDataWriter::WriteU32);
+    }
+    static void Sync(const MetaSyncContext& ctx, bool& v, MetaSyncFieldOpts opts) {
+        SyncScalar(ctx, v, opts, &IDataReader::ReadBool, &IDataWriter::WriteBool);
+    }
+    static void Sync(const MetaSyncContext& ctx, float& v, MetaSyncFieldOpts opts) {
+        SyncScalar(ctx, v, opts, &IDataReader::ReadFloat, &IDataWriter::WriteFloat);
+    }
+
+    // An enumeration field goes through a signed integer and is stored back only when
+    // reading.
+    template <MetaEnum E>
+    static void Sync(const MetaSyncContext& ctx, E& v, MetaSyncFieldOpts opts) {
+        auto value = static_cast<int32_t>(v);
+        Sync(ctx, value, opts);
+        if (ctx.is_read) v = static_cast<E>(value);
+    }
+
+    // Lists of scalars. Reading appends to what the list holds.
+    static void Sync(const MetaSyncContext& ctx, MetaList<std::string>& list,
+                     MetaSyncFieldOpts opts) {
+        SyncScalarList(ctx, list, opts);
+    }
+    static void Sync(const MetaSyncContext& ctx, MetaList<int32_t>& list, MetaSyncFieldOpts opts) {
+        SyncScalarList(ctx, list, opts);
+    }
+    static void Sync(const MetaSyncContext& ctx, MetaList<uint32_t>& list, MetaSyncFieldOpts opts) {
+        SyncScalarList(ctx, list, opts);
+    }
+    static void Sync(const MetaSyncContext& ctx, MetaList<float>& list, MetaSyncFieldOpts opts) {
+        SyncScalarList(ctx, list, opts);
+    }
+
+    // A list of enumeration values travels through tmp_enums_list as signed integers.
+    template <MetaEnum E>
+    static void Sync(const MetaSyncContext& ctx, MetaList<E>& list, MetaSyncFieldOpts opts) {
+        ClearList(tmp_enums_list);
+        if (!ctx.is_read && list) {
+            for (E value : *list) tmp_enums_list->push_back(static_cast<int32_t>(value));
+        }
+        Sync(ctx, tmp_enums_list, opts);
+        if (ctx.CanReadField(opts)) {
+            if (!list) list.emplace();
+            for (int32_t value : *tmp_enums_list) list->push_back(static_cast<E>(value));
+        }
+    }
+
+    // One nested structure of a fixed type; also the entry for a whole top-level one.
+    // Reading resets it first and never creates it.
+    static void Sync(const MetaSyncContext& ctx, IMetaStruct& v, MetaSyncFieldOpts opts);
+
+    template <MetaStruct T>
+    static void Sync(const MetaSyncContext& ctx, std::shared_ptr<T>& v, MetaSyncFieldOpts opts) {
+        SyncPointee(ctx, v.get(), opts);
+    }
+
+    // A list of structures of one fixed type; reading replaces the content.
+    template <MetaStruct T>
+    static void Sync(const MetaSyncContext& ctx, MetaList<T>& list, MetaSyncFieldOpts opts) {
+        const int32_t count = SyncBeginList(ctx, list, opts);
+        if (count == -1) return;
+        if (ctx.is_read) list->clear();
+        for (int32_t i = 0; i < count; ++i) {
+            if (ctx.is_read) {
+                T element;
+                Sync(ctx, static_cast<IMetaStruct&>(element), opts);
+                list->push_back(std::move(element));
+            } else {
+                Sync(ctx, static_cast<IMetaStruct&>((*list)[static_cast<size_t>(i)]), opts);
+            }
+        }
+        SyncEndList(ctx);
+    }
+
+    // One polymorphic structure: its class id travels first. Reading stores a new object
+    // of the class named in the data, which must be a T.
+    template <MetaStruct T>
+    static void SyncGeneric(const MetaSyncContext& ctx, std::shared_ptr<T>& v,
+                            MetaSyncFieldOpts opts) {
+        if (HasFlag(opts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK)) return;
+        if (ctx.is_read) {
+            v = CastGeneric<T>(ReadGeneric(ctx));
+        } else {
+            WriteGeneric(ctx, v.get());
+        }
+    }
+
+    // A list of polymorphic structures. Reading appends to what the list holds.
+    template <MetaStruct T>
+    static void SyncGeneric(const MetaSyncContext& ctx, MetaList<std::shared_ptr<T>>& list,
+                            MetaSyncFieldOpts opts) {
+        const int32_t count = SyncBeginList(ctx, list, opts);
+        if (count == -1) return;
+        for (int32_t i = 0; i < count; ++i) {
+            if (ctx.is_read) {
+                list->push_back(CastGeneric<T>(ReadGeneric(ctx)));
+            } else {
+                WriteGeneric(ctx, (*list)[static_cast<size_t>(i)].get());
+            }
+        }
+        SyncEndList(ctx);
+    }
+
+    // Runs Sync on a top-level structure and returns the first error as a code instead
+    // of throwing; the failure is logged through LogError.
+    static MetaIoError SyncSafe(const MetaSyncContext& ctx, IMetaStruct& v,
+                                MetaSyncFieldOpts opts);
+
+    // List framing. -1 means the list is skipped and left untouched.
+    static int32_t SyncBeginListGetSize(const MetaSyncContext& ctx, int32_t count_to_write,
+                                        MetaSyncFieldOpts opts) {
+        if (HasFlag(opts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK)) return -1;
+        if (ctx.is_read) return BeginListToRead(ctx, opts);
+        ensure(ctx.writer->BeginContainer(count_to_write));
+        return count_to_write;
+    }
+    // Once a list is entered its elements are never optional, so opts loses the skip flags.
+    template <class E>
+    static int32_t SyncBeginList(const MetaSyncContext& ctx, MetaList<E>& list,
+                                 MetaSyncFieldOpts& opts) {
+        const auto count_to_write = list ? static_cast<int32_t>(list->size()) : 0;
+        const int32_t size = SyncBeginListGetSize(ctx, count_to_write, opts);
+        if (size == -1) return size;
+        if (ctx.is_read) {
+            if (!list) list.emplace();
+            // The reader never reports more elements than there are bytes left.
+            list->reserve(static_cast<size_t>(size));
+        }
+        opts = opts & ~(MetaSyncFieldOpts::SKIP_NOT_IN_MASK | MetaSyncFieldOpts::SKIP_OPTIONAL);
+        return size;
+    }
+    static void SyncEndList(const MetaSyncContext& ctx) {
+        ensure(ctx.is_read ? ctx.reader->EndContainer() : ctx.writer->EndContainer());
+    }
+
+    // Container length for writing v.
+    static int32_t getWriteFieldsCount(const MetaSyncContext& ctx, const IMetaStruct& v) {
+        return ctx.IsMaskUsed() ? v.getWritableFieldsCount() : v.getFieldsCount();
+    }
+
+    template <MetaStruct T>
+    static void Reset(std::shared_ptr<T>& v) {
+        if (!v) v = std::make_shared<T>();
+        v->reset();
+    }
+    static void Reset(IMetaStruct& v) { v.reset(); }
+
+    template <class E>
+    static void ClearList(MetaList<E>& list) {
+        if (list) {
+            list->clear();
+        } else {
+            list.emplace();
+        }
+    }
+
+    // Writes src into memory and returns a read context positioned on it (no factory);
+    // the context owns the bytes and the reader.
+    static MetaSyncContext PrepareForClone(IMetaStruct& src);
+
+    static void ensure(MetaIoError err) {
+        if (err != MetaIoError::NONE) [[unlikely]] ThrowMetaException(err);
+    }
+    // Optional-field tolerance: a failed read of an optional field becomes NONE.
+    static MetaIoError checkRead(MetaIoError err, MetaSyncFieldOpts opts);
+    static bool canSkipOptionalRead(MetaIoError err, MetaSyncFieldOpts opts);
+
+private:
+    template <class V, class Written = V>
+    static void SyncScalar(const MetaSyncContext& ctx, V& v, MetaSyncFieldOpts opts,
+                           MetaIoError (IDataReader::*read)(V&),
+                           MetaIoError (IDataWriter::*write)(Written)) {
+        if (HasFlag(opts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK)) return;
+        if (!ctx.is_read) {
+            ensure((ctx.writer->*write)(v));
+            return;
+        }
+        const MetaIoError err = (ctx.reader->*read)(v);
+        if (err != MetaIoError::NONE) [[unlikely]] ensure(checkRead(err, opts));
+    }
+    template <class V>
+    static void SyncScalarList(const MetaSyncContext& ctx, MetaList<V>& list,
+                               MetaSyncFieldOpts opts) {
+        const int32_t count = SyncBeginList(ctx, list, opts);
+        if (count == -1) return;
+        for (int32_t i = 0; i < count; ++i) {
+            if (ctx.is_read) {
+                V element{};
+                Sync(ctx, element, opts);
+                list->push_back(std::move(element));
+            } else {
+                Sync(ctx, (*list)[static_cast<size_t>(i)], opts);
+            }
+        }
+        SyncEndList(ctx);
+    }
+    static int32_t BeginListToRead(const MetaSyncContext& ctx, MetaSyncFieldOpts opts);
+    [[noreturn]] static void ThrowMetaException(MetaIoError err);
+    static void SyncPointee(const MetaSyncContext& ctx, IMetaStruct* v, MetaSyncFieldOpts opts);
+    static std::shared_ptr<IMetaStruct> ReadGeneric(const MetaSyncContext& ctx);
+    static void WriteGeneric(const MetaSyncContext& ctx, IMetaStruct* v) {
+        if (!v) [[unlikely]] ThrowNullStruct("Meta.SyncGeneric");
+        ensure(ctx.writer->BeginContainer(v->getFieldsCount() + 1));
+        ensure(ctx.writer->WriteU32(v->CLASS_ID()));
+        v->syncFields(ctx);
+        ensure(ctx.writer->EndContainer());
+    }
+    [[noreturn]] static void ThrowNullStruct(const char* operation);
+    [[noreturn]] static void ThrowWrongClass(uint32_t class_id);
+
+    template <MetaStruct T>
+    static std::shared_ptr<T> CastGeneric(std::shared_ptr<IMetaStruct> obj) {
+        if constexpr (std::is_same_v<T, IMetaStruct>) {
+            return obj;
+        } else {
+            T* typed = dynamic_cast<T*>(obj.get());
+            if (!typed) ThrowWrongClass(obj->CLASS_ID());
+            // Takes over obj's ownership without touching the reference count.
+            return std::shared_ptr<T>(std::move(obj), typed);
+        }
+    }
+};
+
+}  // namespace game

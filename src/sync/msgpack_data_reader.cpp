@@ -1,0 +1,297 @@
+#include "sync/msgpack_data_reader.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <limits>
+
+#include "sync/meta.h"
+
+extern "C" {
+#include <mpack.h>
+}
+#undef bool
+
+namespace game {
+
+struct MsgPackDataReader::Io {
+    mpack_tokbuf_t tokbuf;
+    Io() { mpack_tokbuf_init(&tokbuf); }
+};
+
+MsgPackDataReader::MsgPackDataReader(std::span<const uint8_t> stream)
+    : stream_(stream), io_(std::make_unique<Io>()) {}
+
+MsgPackDataReader::~MsgPackDataReader() = default;
+
+void MsgPackDataReader::reset(std::span<const uint8_t> stream) {
+    stream_ = stream;
+    pos_ = 0;
+    stack_.clear();
+    last_ = Element{};
+    mpack_tokbuf_init(&io_->tokbuf);
+}
+
+void MsgPackDataReader::setPos(std::size_t pos) {
+    pos_ = std::min(pos, stream_.size());
+    stack_.clear();
+    last_ = Element{};
+    mpack_tokbuf_init(&io_->tokbuf);
+}
+
+int64_t MsgPackDataReader::ContainerEntriesLeft() const {
+    if (stack_.empty()) return 0;
+    return stack_.back().max - stack_.back().curr;
+}
+
+bool MsgPackDataReader::ContainerPositionValid() const {
+    return ContainerEntriesLeft() >= 0;
+}
+
+void MsgPackDataReader::ContainerPositionMoveNext() {
+    if (!stack_.empty()) ++stack_.back().curr;
+}
+
+bool MsgPackDataReader::ReadElement() {
+    if (pos_ >= stream_.size()) return false;
+    const uint8_t prefix = stream_[pos_];
+    const MsgPackType type = MsgPackTypeOf(prefix);
+    if (type == MsgPackType::Unsupported) {
+        char text[96];
+        std::snprintf(text, sizeof text,
+                      "MsgPackDataReader: unsupported element prefix 0x%02x at byte %zu", prefix,
+                      pos_);
+        throw MsgPackFormatException(text);
+    }
+    const char* data = reinterpret_cast<const char*>(stream_.data());
+    const char* cursor = data + pos_;
+    std::size_t left = BytesLeft();
+    mpack_token_t token;
+    if (mpack_read(&io_->tokbuf, &cursor, &left, &token) != MPACK_OK) {
+        // Only a header cut off by the end of the data gets here.
+        MoveToEnd();
+        return false;
+    }
+    pos_ = static_cast<std::size_t>(cursor - data);
+
+    // The token holds a value's bytes as they were on the wire; every form accepted as a
+    // value fits 32 bits, wider ones are only ever skipped.
+    last_.type = type;
+    last_.length = token.length;
+    const uint32_t low = token.data.value.lo;
+    if (IsSignedInt(type)) {
+        const unsigned unused_bits = 32 - 8 * token.length;
+        last_.bits = static_cast<uint32_t>(static_cast<int32_t>(low << unused_bits) >> unused_bits);
+    } else if (type == MsgPackType::Float) {
+        last_.number = std::bit_cast<float>(low);
+    } else if (type == MsgPackType::Double) {
+        last_.number = std::bit_cast<double>(uint64_t{token.data.value.hi} << 32 | low);
+    } else {
+        last_.bits = low;
+    }
+    return true;
+}
+
+bool MsgPackDataReader::ConsumeText(uint32_t length, std::string* out) {
+    if (length > BytesLeft()) {
+        MoveToEnd();
+        return false;
+    }
+    if (length == 0) {
+        if (out) out->clear();
+        return true;
+    }
+    const char* data = reinterpret_cast<const char*>(stream_.data());
+    const char* cursor = data + pos_;
+    std::size_t left = BytesLeft();
+    mpack_token_t chunk;
+    // The whole text is in the span, so it comes as one chunk pointing into it.
+    if (mpack_read(&io_->tokbuf, &cursor, &left, &chunk) != MPACK_OK || chunk.length != length) {
+        MoveToEnd();
+        return false;
+    }
+    if (out) out->assign(chunk.data.chunk_ptr, chunk.length);
+    pos_ = static_cast<std::size_t>(cursor - data);
+    return true;
+}
+
+void MsgPackDataReader::SkipContent(Element e) {
+    // Counting what is still to skip instead of recursing keeps deep or lying data from
+    // exhausting the stack; every step consumes input, so the loop ends with the data.
+    uint64_t pending = 0;
+    for (;;) {
+        if (IsText(e.type)) {
+            if (!ConsumeText(e.length, nullptr)) return;
+        } else if (IsArray(e.type)) {
+            pending += e.length;
+        } else if (IsMap(e.type)) {
+            pending += 2 * static_cast<uint64_t>(e.length);
+        }
+        if (pending == 0 || !ReadElement()) return;
+        --pending;
+        e = last_;
+    }
+}
+
+void MsgPackDataReader::SkipField() {
+    if (!ReadElement()) return;
+    SkipContent(last_);
+}
+
+void MsgPackDataReader::SkipTrailingFields() {
+    // Once the data has ended there is nothing left to skip.
+    while (ContainerEntriesLeft() >= 0 && pos_ < stream_.size()) {
+        SkipField();
+        ContainerPositionMoveNext();
+    }
+}
+
+void MsgPackDataReader::Rewind(std::size_t pos) {
+    pos_ = pos;
+    mpack_tokbuf_init(&io_->tokbuf);
+}
+
+void MsgPackDataReader::MoveToEnd() {
+    pos_ = stream_.size();
+    mpack_tokbuf_init(&io_->tokbuf);
+}
+
+MetaIoError MsgPackDataReader::Mismatch(MsgPackType type) const {
+    Meta::LogWarn("Got type: " + std::string(MsgPackTypeName(type)));
+    return MetaIoError::TYPE_DONT_MATCH;
+}
+
+MetaIoError MsgPackDataReader::MismatchCounted() {
+    // The element is counted, so its content goes too and the next read stays in step.
+    const MsgPackType type = last_.type;
+    SkipContent(last_);
+    return Mismatch(type);
+}
+
+MetaIoError MsgPackDataReader::NextCountedElement() {
+    if (!ContainerPositionValid()) return MetaIoError::DATA_MISSING;
+    if (!ReadElement()) return MetaIoError::FAIL_READ;
+    ContainerPositionMoveNext();
+    return MetaIoError::NONE;
+}
+
+int32_t MsgPackDataReader::nextInt(MetaIoError& err) {
+    err = NextCountedElement();
+    if (err != MetaIoError::NONE) return 0;
+    // Every accepted form fits 32 bits; unsigned ones are reinterpreted as signed.
+    if (IsSignedInt(last_.type) || IsUnsignedInt(last_.type)) {
+        return static_cast<int32_t>(last_.bits);
+    }
+    err = MismatchCounted();
+    return 0;
+}
+
+uint32_t MsgPackDataReader::nextUint(MetaIoError& err) {
+    err = NextCountedElement();
+    if (err != MetaIoError::NONE) return 0;
+    if (IsUnsignedInt(last_.type) || IsSignedInt(last_.type)) {
+        return last_.bits;
+    }
+    err = MismatchCounted();
+    return 0;
+}
+
+bool MsgPackDataReader::nextBool(MetaIoError& err) {
+    err = NextCountedElement();
+    if (err != MetaIoError::NONE) return false;
+    if (last_.type == MsgPackType::True || last_.type == MsgPackType::False ||
+        IsUnsignedInt(last_.type) || IsSignedInt(last_.type)) {
+        return last_.bits != 0;
+    }
+    err = MismatchCounted();
+    return false;
+}
+
+MetaIoError MsgPackDataReader::ReadI32(int32_t& out) {
+    MetaIoError err = MetaIoError::NONE;
+    out = nextInt(err);
+    return err;
+}
+
+MetaIoError MsgPackDataReader::ReadU32(uint32_t& out) {
+    MetaIoError err = MetaIoError::NONE;
+    out = nextUint(err);
+    return err;
+}
+
+MetaIoError MsgPackDataReader::ReadBool(bool& out) {
+    MetaIoError err = MetaIoError::NONE;
+    out = nextBool(err);
+    return err;
+}
+
+MetaIoError MsgPackDataReader::ReadFloat(float& out) {
+    if (!ContainerPositionValid()) return MetaIoError::DATA_MISSING;
+    const std::size_t start = pos_;
+    if (!ReadElement()) return MetaIoError::FAIL_READ;
+    const MsgPackType type = last_.type;
+    if (type == MsgPackType::Float || type == MsgPackType::Double) {
+        out = static_cast<float>(last_.number);
+    } else if (IsUnsignedInt(type)) {
+        out = static_cast<float>(last_.bits);
+    } else if (IsSignedInt(type)) {
+        out = static_cast<float>(static_cast<int32_t>(last_.bits));
+    } else {
+        // Not counted: the element stays for the next read.
+        Rewind(start);
+        return Mismatch(type);
+    }
+    ContainerPositionMoveNext();
+    return MetaIoError::NONE;
+}
+
+MetaIoError MsgPackDataReader::ReadString(std::string& out) {
+    if (!ContainerPositionValid()) return MetaIoError::DATA_MISSING;
+    const std::size_t start = pos_;
+    if (!ReadElement()) return MetaIoError::FAIL_READ;
+    if (!IsText(last_.type)) {
+        Rewind(start);
+        return Mismatch(last_.type);
+    }
+    // Texts are UTF-8 on the wire and in the game: the bytes are taken as they are.
+    if (!ConsumeText(last_.length, &out)) return MetaIoError::FAIL_READ;
+    ContainerPositionMoveNext();
+    return MetaIoError::NONE;
+}
+
+MetaIoError MsgPackDataReader::BeginContainer() {
+    if (!ContainerPositionValid()) return MetaIoError::DATA_MISSING;
+    const std::size_t start = pos_;
+    if (!ReadElement()) return MetaIoError::FAIL_READ;
+    if (!IsArray(last_.type)) {
+        Rewind(start);
+        return Mismatch(last_.type);
+    }
+    // Every element takes at least one byte: an array claiming more elements than bytes
+    // remain cannot be complete, and believing it would let a lying header size lists.
+    const auto most = std::min<std::size_t>(BytesLeft(), std::numeric_limits<int32_t>::max());
+    if (last_.length > most) {
+        last_ = Element{};  // not a container that was entered
+        MoveToEnd();
+        return MetaIoError::FAIL_READ;
+    }
+    // The enclosing container counts this one when it ends.
+    stack_.push_back({static_cast<int64_t>(last_.length) - 1, 0});
+    return MetaIoError::NONE;
+}
+
+MetaIoError MsgPackDataReader::GetContainerSize(int32_t& out) {
+    if (!IsArray(last_.type)) return Mismatch(last_.type);
+    out = static_cast<int32_t>(last_.length);
+    return MetaIoError::NONE;
+}
+
+MetaIoError MsgPackDataReader::EndContainer() {
+    if (stack_.empty()) return MetaIoError::ARRAY_STACK_IS_EMPTY;
+    SkipTrailingFields();
+    stack_.pop_back();
+    ContainerPositionMoveNext();
+    return MetaIoError::NONE;
+}
+
+}  // namespace game
