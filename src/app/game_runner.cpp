@@ -5,9 +5,11 @@
 #include <string>
 #include <thread>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
@@ -54,6 +56,10 @@ int RunGame(const LaunchOptions& options) {
     engine::Resources::SetRoot(assets / "Resources");
 
     engine::Engine engine;
+    engine::Input::Install(engine);
+    // A headless run never looks for a sound card; playback still follows the frames.
+    engine::AudioSystem::Install(engine, {.output = options.headless ? engine::AudioOutput::Silent
+                                                                      : engine::AudioOutput::Device});
     BuildScenes(engine.scenes());
     engine.scenes().LoadScene("Game");
 

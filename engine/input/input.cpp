@@ -1,0 +1,25 @@
+#include "engine/input/input.h"
+
+#include <memory>
+
+#include "engine/core/per_engine.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+InputState& Input::Install(Engine& engine) {
+    if (auto installed = PerEngine<InputState>::Find(engine)) return *installed;
+    auto input = std::make_shared<InputState>();
+    PerEngine<InputState>::Bind(engine, input);
+    Clock& clock = engine.clock();
+    engine.AddFrameStartHook([input, &clock] { input->BeginFrame(clock.unscaledTime_); });
+    return *input;
+}
+
+InputState& Input::Current() {
+    auto input = PerEngine<InputState>::Find();
+    if (!input) throw NullReferenceException("Input is not installed on the running engine.");
+    return *input;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// The keyboard keys the game can ask about. Letters and digits follow the key's symbol in
+// the active keyboard layout, so "Z" is the key that types z.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+enum class KeyCode : uint8_t {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
+    Space, Return, Escape, Backspace, Tab, Delete,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+};
+
+inline constexpr size_t kKeyCodeCount = static_cast<size_t>(KeyCode::F12) + 1;
+
+}  // namespace engine
