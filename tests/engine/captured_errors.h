@@ -1,5 +1,6 @@
 #pragma once
 // Collects the error lines of the engine's log while it lives, then restores the old sink.
+// Given a lower level, it collects every line from that level up.
 
 #include <string>
 #include <string_view>
@@ -11,9 +12,9 @@ namespace engine_test {
 
 class CapturedErrors {
 public:
-    CapturedErrors()
-        : previous_(engine::Logger::SetSink([this](engine::LogLevel level, std::string_view text) {
-              if (level == engine::LogLevel::Error) lines.emplace_back(text);
+    explicit CapturedErrors(engine::LogLevel from = engine::LogLevel::Error)
+        : previous_(engine::Logger::SetSink([this, from](engine::LogLevel level, std::string_view text) {
+              if (level >= from) lines.emplace_back(text);
           })) {}
     ~CapturedErrors() { engine::Logger::SetSink(previous_); }
     CapturedErrors(const CapturedErrors&) = delete;
