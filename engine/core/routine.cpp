@@ -46,15 +46,29 @@ Routine::~Routine() {
 }
 
 bool Routine::await_suspend(std::coroutine_handle<RoutinePromise> awaiting) {
-    return RoutineScheduler::Current().StartChild(awaiting.promise(), Release());
+    Handle child = Release();
+    if (!child) return false;
+    awaited_ = child.promise().status();
+    return RoutineScheduler::Current().StartChild(awaiting.promise(), child);
+}
+
+void Routine::await_resume() const {
+    if (awaited_ && awaited_->error) std::rethrow_exception(awaited_->error);
 }
 
 void RoutineHandle::await_suspend(std::coroutine_handle<RoutinePromise> awaiting) const {
     RoutineScheduler::Current().WaitFor(awaiting.promise(), *status_->promise);
 }
 
+void RoutineHandle::await_resume() const {
+    if (status_ && status_->error) std::rethrow_exception(status_->error);
+}
+
 void RoutinePromise::unhandled_exception() {
-    // Like any frame callback, a failing routine reports and ends; the game goes on.
+    status_->error = std::current_exception();
+    // A routine that another one awaits hands its error on; a routine on its own reports
+    // it and ends, like any frame callback, and the game goes on.
+    if (waiter_) return;
     try {
         throw;
     } catch (const std::exception& error) {
@@ -108,7 +122,6 @@ RoutineScheduler& RoutineScheduler::Current() {
 RoutinePromise& RoutineScheduler::Adopt(Component* owner, Routine::Handle handle) {
     RoutinePromise& promise = handle.promise();
     promise.owner_ = owner;
-    promise.status_ = std::make_shared<RoutineStatus>();
     promise.status_->promise = &promise;
     promise.slot_ = static_cast<int>(slots_.size());
     slots_.push_back(&promise);
@@ -130,6 +143,7 @@ bool RoutineScheduler::StartChild(RoutinePromise& parent, Routine::Handle child)
     if (!child) return false;
     RoutinePromise& promise = Adopt(parent.owner_, child);
     auto status = promise.status_;
+    promise.waiter_ = &parent;  // set before it runs, so a failure goes to the parent
     Resume(promise);
     if (!status->running) return false;  // ended at once: the parent goes straight on
     WaitFor(parent, promise);

@@ -16,6 +16,7 @@
 
 #include <concepts>
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -40,6 +41,7 @@ struct RoutineWait {
 struct RoutineStatus {
     bool running = true;
     RoutinePromise* promise = nullptr;  // null once the routine has ended
+    std::exception_ptr error;           // what it failed with, if it failed
 };
 
 class Routine {
@@ -57,13 +59,15 @@ public:
     // Hands the coroutine over to the scheduler.
     Handle Release() { return std::exchange(handle_, {}); }
 
-    // Awaiting a routine starts it on the awaiting routine's component and waits for it.
+    // Awaiting a routine starts it on the awaiting routine's component and waits for it;
+    // when it fails, its error is raised in the awaiting routine.
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<RoutinePromise> awaiting);
-    void await_resume() const noexcept {}
+    void await_resume() const;
 
 private:
     Handle handle_;
+    std::shared_ptr<RoutineStatus> awaited_;
 };
 
 // A weak handle to a started routine, for StopRoutine and for waiting on it.
@@ -78,7 +82,8 @@ public:
 
     bool await_ready() const noexcept { return !IsRunning(); }
     void await_suspend(std::coroutine_handle<RoutinePromise> awaiting) const;
-    void await_resume() const noexcept {}
+    // Raises the routine's error in the awaiting routine when it failed.
+    void await_resume() const;
 
 private:
     friend class RoutineScheduler;
@@ -108,6 +113,7 @@ public:
 
     Component* owner() const { return owner_; }
     RoutineWait& wait() { return wait_; }
+    const std::shared_ptr<RoutineStatus>& status() const { return status_; }
 
 private:
     friend class RoutineScheduler;
@@ -116,7 +122,7 @@ private:
     Component* owner_ = nullptr;
     RoutinePromise* waiter_ = nullptr;  // the routine awaiting this one, if any
     RoutineWait wait_;
-    std::shared_ptr<RoutineStatus> status_;
+    std::shared_ptr<RoutineStatus> status_ = std::make_shared<RoutineStatus>();
     int slot_ = -1;         // index in the scheduler's list, -1 while not waiting there
     bool stopped_ = false;  // asked to stop; destroyed as soon as it is suspended
     bool resuming_ = false;

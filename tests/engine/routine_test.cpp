@@ -153,6 +153,40 @@ TEST_F(EngineTest, ARoutineMayStopItselfAndAFailingRoutineEndsAlone) {
     EXPECT_EQ(engine.routines().RunningCount(), 0u);
 }
 
+TEST_F(EngineTest, AFailingNestedRoutineRaisesItsErrorInTheAwaitingRoutine) {
+    auto* host = GameObject::Create()->AddComponent<Host>();
+    auto failing = [](bool wait_first) -> Routine {
+        if (wait_first) co_await NextFrame{};
+        throw std::runtime_error("config missing");
+    };
+    std::vector<std::string> caught;
+    auto parent = [&](bool wait_first) -> Routine {
+        try {
+            co_await failing(wait_first);
+            caught.push_back("no error");
+        } catch (const std::runtime_error& error) {
+            caught.push_back(error.what());
+        }
+    };
+    host->StartRoutine(parent(false));  // fails before its first wait
+    host->StartRoutine(parent(true));   // fails in a later frame
+    Frames(2);
+    EXPECT_EQ(caught, (std::vector<std::string>{"config missing", "config missing"}));
+
+    RoutineHandle handle = host->StartRoutine(failing(true));
+    auto waiter = [&]() -> Routine {
+        try {
+            co_await handle;
+        } catch (const std::runtime_error&) {
+            caught.push_back("handle");
+        }
+    };
+    host->StartRoutine(waiter());
+    Frames(2);
+    EXPECT_EQ(caught.back(), "handle");
+    EXPECT_EQ(engine.routines().RunningCount(), 0u);
+}
+
 TEST_F(EngineTest, RoutinesOnInactiveObjectsDoNotStart) {
     GameObject* object = GameObject::Create();
     auto* host = object->AddComponent<Host>();
