@@ -38,6 +38,7 @@ struct ColliderEntry {
     bool markedStatic = false;
     BodyEntry* body = nullptr;  // the body this collider moves with
     int childIndex = -1;        // place among the body's solid shapes
+    bool awake = false;         // a static collider moved this step and is tested against sleepers
     size_t listIndex = 0;       // place in the world's list of standalone colliders
 
     std::unique_ptr<btTriangleMesh> triangles;  // owned by the mesh shape below

@@ -19,6 +19,10 @@ btVector3 VelocityOf(const ColliderEntry& entry) {
     return entry.body ? entry.body->velocityBeforeStep : btVector3(0, 0, 0);
 }
 
+const btCollisionObject* ObjectOf(const ColliderEntry& entry) {
+    return entry.object ? entry.object.get() : entry.body->body.get();
+}
+
 Collision CollisionSeenBy(const ColliderEntry& self, const ColliderEntry& other) {
     Collision collision;
     collision.collider = other.collider;
@@ -40,6 +44,13 @@ void AddContact(PendingCollision& pending, const btManifoldPoint& point, bool aI
 }
 
 }  // namespace
+
+bool WorldState::BothAsleep(const PairState& pair) const {
+    const Collider* a = pair.a.Get();
+    const Collider* b = pair.b.Get();
+    if (!a || !b || !a->entry_ || !b->entry_) return false;
+    return !ObjectOf(*a->entry_)->isActive() && !ObjectOf(*b->entry_)->isActive();
+}
 
 void WorldState::CollectContacts() {
     const int manifolds = dispatcher.getNumManifolds();
@@ -90,7 +101,13 @@ void WorldState::CollectContacts() {
         manifold->clearManifold();
     }
     for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->second.seenStep == stepCount) {
+        PairState& pair = it->second;
+        if (pair.seenStep != stepCount && BothAsleep(pair)) {
+            // Bullet skips two sleepers: what touched when they fell asleep still does.
+            pair.seenStep = stepCount;
+            if (pair.trigger) messages.push_back({PendingMessage::Kind::TriggerStay, it->first, pair.a, pair.b, -1});
+        }
+        if (pair.seenStep == stepCount) {
             ++it;
             continue;
         }

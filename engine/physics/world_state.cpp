@@ -157,7 +157,10 @@ void WorldState::Attach(ColliderEntry& entry, bool rebuildBody) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         object->setActivationState(DISABLE_DEACTIVATION);
     } else {
+        // Static colliders sleep: Bullet then neither updates their bounds nor tests
+        // them against sleeping bodies.
         flags |= btCollisionObject::CF_STATIC_OBJECT;
+        object->setActivationState(ISLAND_SLEEPING);
     }
     object->setCollisionFlags(flags);
     object->setWorldTransform(ToBullet(entry.position, entry.rotation) * entry.offset);
@@ -328,9 +331,11 @@ void WorldState::SyncTransforms() {
         }
         if (entry.markedStatic) continue;
         const Transform& t = object.transform();
-        const Vector3 position = t.position();
-        const Quaternion rotation = t.rotation();
-        const Vector3 scale = t.lossyScale();
+        const bool root = t.parent() == nullptr;
+        const Vector3 position = root ? t.localPosition() : t.position();
+        const Quaternion rotation = root ? t.localRotation() : t.rotation();
+        const Vector3 scale = root ? t.localScale() : t.lossyScale();
+        const bool moved = position != entry.position || rotation != entry.rotation;
         if (scale != entry.scale) {
             // A new size needs a new shape: the object goes back in with it.
             world.removeCollisionObject(entry.object.get());
@@ -342,11 +347,17 @@ void WorldState::SyncTransforms() {
             entry.object->setWorldTransform(ToBullet(position, rotation) * entry.offset);
             world.addCollisionObject(entry.object.get(), FilterBits(1u << entry.layer),
                                      FilterBits(collides[static_cast<size_t>(entry.layer)]));
-        } else if (position != entry.position || rotation != entry.rotation) {
+        } else if (moved) {
             entry.position = position;
             entry.rotation = rotation;
             entry.object->setWorldTransform(ToBullet(position, rotation) * entry.offset);
             world.updateSingleAabb(entry.object.get());
+        }
+        if (entry.body) continue;
+        // A static collider that moves is tested against sleeping bodies for that step.
+        if (moved != entry.awake) {
+            entry.awake = moved;
+            entry.object->setActivationState(moved ? ACTIVE_TAG : ISLAND_SLEEPING);
         }
     }
 

@@ -112,6 +112,8 @@ struct WorldState {
     // --- messages (world_events.cpp) ---
     void CollectContacts();
     void SendMessages();
+    // Neither side was tested this step because both sleep.
+    bool BothAsleep(const PairState& pair) const;
     // Ends every pair of a collider that left the world; trigger pairs hear their exits.
     // bodyObject: the object of the rigid body the collider moved with, or null.
     void EndPairsOf(uint32_t id, Collider& collider, GameObject* bodyObject);

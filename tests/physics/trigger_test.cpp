@@ -145,3 +145,23 @@ TEST_F(PhysicsTest, IgnoreCollisionNeedsEnabledColliders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ABodyAsleepInATriggerStaysInsideUntilItMovesOut) {
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* zone = Box("Zone", {0, 1, 0}, {4, 2, 4}, true);
+    GameObject* crate = Box("Crate", {0, 0.5f, 0});
+    engine::Rigidbody* body = Body(crate);
+    auto* zoneLog = Listen(zone, "zone");
+    Steps(200);  // four seconds: long enough for the crate to fall asleep
+    ASSERT_TRUE(body->IsSleeping());
+    EXPECT_EQ(zoneLog->Count("Enter"), 1);
+    EXPECT_EQ(zoneLog->Count("Stay"), 199);
+    EXPECT_EQ(zoneLog->Count("Exit"), 0);
+    crate->transform().SetPosition({8, 0.5f, 0});
+    Steps(1);
+    EXPECT_EQ(zoneLog->Count("Exit"), 1);
+}
+
+}  // namespace
