@@ -56,6 +56,7 @@ struct ColliderEntry {
 
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
+    WorldState* world = nullptr;
     bool markedStatic = false;
     size_t listIndex = 0;
     std::unique_ptr<btCompoundShape> compound;  // used unless one centred shape on the body's object

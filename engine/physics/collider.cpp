@@ -112,9 +112,9 @@ Vector3 Collider::ClosestPoint(const Vector3& position) const {
     return origin + rotation * ScaledLocalClosestPoint(local, t.lossyScale());
 }
 
-// --- BoxCollider ---
+// --- primitives ---
 
-void BoxCollider::SetCenter(const Vector3& center) {
+void PrimitiveCollider::SetCenter(const Vector3& center) {
     center_ = center;
     ShapeChanged();
 }
@@ -128,21 +128,16 @@ void BoxCollider::SetSize(const Vector3& size) {
 }
 
 Bounds BoxCollider::ScaledLocalBounds(const Vector3& scale) const {
-    return Bounds(center_ * scale, size_ * glm::abs(scale));
+    return Bounds(center() * scale, size_ * glm::abs(scale));
 }
 
 Vector3 BoxCollider::ScaledLocalClosestPoint(const Vector3& point, const Vector3& scale) const {
-    const Vector3 center = center_ * scale;
+    const Vector3 middle = center() * scale;
     const Vector3 half = size_ * 0.5f * glm::abs(scale);
-    return center + glm::clamp(point - center, -half, half);
+    return middle + glm::clamp(point - middle, -half, half);
 }
 
 // --- SphereCollider ---
-
-void SphereCollider::SetCenter(const Vector3& center) {
-    center_ = center;
-    ShapeChanged();
-}
 
 void SphereCollider::SetRadius(float radius) {
     CheckNotNegative(radius, "radius");
@@ -153,19 +148,14 @@ void SphereCollider::SetRadius(float radius) {
 float SphereCollider::ScaledRadius(const Vector3& scale) const { return radius_ * MaxComponent(glm::abs(scale)); }
 
 Bounds SphereCollider::ScaledLocalBounds(const Vector3& scale) const {
-    return Bounds(center_ * scale, Vector3(2.0f * ScaledRadius(scale)));
+    return Bounds(center() * scale, Vector3(2.0f * ScaledRadius(scale)));
 }
 
 Vector3 SphereCollider::ScaledLocalClosestPoint(const Vector3& point, const Vector3& scale) const {
-    return ClosestInBall(point, center_ * scale, ScaledRadius(scale));
+    return ClosestInBall(point, center() * scale, ScaledRadius(scale));
 }
 
 // --- CapsuleCollider ---
-
-void CapsuleCollider::SetCenter(const Vector3& center) {
-    center_ = center;
-    ShapeChanged();
-}
 
 void CapsuleCollider::SetRadius(float radius) {
     CheckNotNegative(radius, "radius");
@@ -199,14 +189,14 @@ Bounds CapsuleCollider::ScaledLocalBounds(const Vector3& scale) const {
     const float radius = ScaledRadius(scale);
     Vector3 size(2.0f * radius);
     size[static_cast<int>(direction_)] += 2.0f * ScaledHalfSegment(scale);
-    return Bounds(center_ * scale, size);
+    return Bounds(center() * scale, size);
 }
 
 Vector3 CapsuleCollider::ScaledLocalClosestPoint(const Vector3& point, const Vector3& scale) const {
-    const Vector3 center = center_ * scale;
+    const Vector3 middle = center() * scale;
     Vector3 half(0);
     half[static_cast<int>(direction_)] = ScaledHalfSegment(scale);
-    return ClosestInBall(point, ClosestOnSegment(point, center - half, center + half), ScaledRadius(scale));
+    return ClosestInBall(point, ClosestOnSegment(point, middle - half, middle + half), ScaledRadius(scale));
 }
 
 // --- MeshCollider ---

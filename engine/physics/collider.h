@@ -53,10 +53,18 @@ private:
     ColliderEntry* entry_ = nullptr;  // set while the collider is in a world
 };
 
-class BoxCollider final : public Collider {
+// A box, sphere or capsule, placed by its centre in the object's frame.
+class PrimitiveCollider : public Collider {
 public:
     const Vector3& center() const { return center_; }
     void SetCenter(const Vector3& center);
+
+private:
+    Vector3 center_{0, 0, 0};
+};
+
+class BoxCollider final : public PrimitiveCollider {
+public:
     const Vector3& size() const { return size_; }
     void SetSize(const Vector3& size);  // std::invalid_argument for a negative component
 
@@ -64,14 +72,11 @@ public:
     Vector3 ScaledLocalClosestPoint(const Vector3& point, const Vector3& scale) const override;
 
 private:
-    Vector3 center_{0, 0, 0};
     Vector3 size_{1, 1, 1};
 };
 
-class SphereCollider final : public Collider {
+class SphereCollider final : public PrimitiveCollider {
 public:
-    const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center);
     float radius() const { return radius_; }
     void SetRadius(float radius);  // std::invalid_argument when negative
 
@@ -80,16 +85,13 @@ public:
     Vector3 ScaledLocalClosestPoint(const Vector3& point, const Vector3& scale) const override;
 
 private:
-    Vector3 center_{0, 0, 0};
     float radius_ = 0.5f;
 };
 
-class CapsuleCollider final : public Collider {
+class CapsuleCollider final : public PrimitiveCollider {
 public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
-    const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center);
     float radius() const { return radius_; }
     void SetRadius(float radius);  // std::invalid_argument when negative
     // The full length along the axis, caps included; shorter than the diameter reads as a sphere.
@@ -105,7 +107,6 @@ public:
     Vector3 ScaledLocalClosestPoint(const Vector3& point, const Vector3& scale) const override;
 
 private:
-    Vector3 center_{0, 0, 0};
     float radius_ = 0.5f;
     float height_ = 2.0f;
     Axis direction_ = Axis::Y;

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world_state.h"
@@ -32,13 +31,13 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       isKinematic_(other.isKinematic_) {}
 
 Rigidbody::~Rigidbody() {
-    if (entry_ && Engine::IsRunning()) PhysicsWorld::Current().Remove(*this);
+    if (entry_) entry_->world->owner->Remove(*this);
 }
 
 void Rigidbody::OnEnable() { PhysicsWorld::Current().Add(*this); }
 
 void Rigidbody::OnDisable() {
-    if (entry_) PhysicsWorld::Current().Remove(*this);
+    if (entry_) entry_->world->owner->Remove(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -46,7 +45,7 @@ void Rigidbody::SetMass(float mass) {
         throw std::invalid_argument("mass: " + std::to_string(mass) + " is not a positive number");
     }
     mass_ = mass;
-    if (entry_) PhysicsWorld::Current().Rebuild(*this);
+    if (entry_) entry_->world->owner->Rebuild(*this);
 }
 
 void Rigidbody::SetDrag(float drag) {
@@ -64,13 +63,13 @@ void Rigidbody::SetAngularDrag(float drag) {
 void Rigidbody::SetUseGravity(bool use) {
     if (useGravity_ == use) return;
     useGravity_ = use;
-    if (entry_) PhysicsWorld::Current().Rebuild(*this);
+    if (entry_) entry_->world->owner->Rebuild(*this);
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (isKinematic_ == kinematic) return;
     isKinematic_ = kinematic;
-    if (entry_) PhysicsWorld::Current().Rebuild(*this);
+    if (entry_) entry_->world->owner->Rebuild(*this);
 }
 
 Vector3 Rigidbody::velocity() const {

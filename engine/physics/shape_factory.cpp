@@ -54,17 +54,17 @@ void BuildShape(ColliderEntry& entry, bool asHull) {
     const Collider* collider = entry.collider;
     if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
         entry.shape = std::make_unique<btBoxShape>(ToBullet(box->size() * 0.5f * size));
-        entry.offset.setOrigin(ToBullet(box->center() * scale));
     } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
         entry.shape = std::make_unique<btSphereShape>(sphere->ScaledRadius(scale));
-        entry.offset.setOrigin(ToBullet(sphere->center() * scale));
     } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(collider)) {
         entry.shape = CapsuleShape(*capsule, scale);
-        entry.offset.setOrigin(ToBullet(capsule->center() * scale));
     } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(collider)) {
         BuildMesh(entry, *mesh, asHull);
     } else {
         entry.shape = std::make_unique<btEmptyShape>();
+    }
+    if (const auto* primitive = dynamic_cast<const PrimitiveCollider*>(collider)) {
+        entry.offset.setOrigin(ToBullet(primitive->center() * scale));
     }
     entry.shape->setUserPointer(&entry);
 }

@@ -188,6 +188,7 @@ void WorldState::Detach(ColliderEntry& entry) {
 BodyEntry& WorldState::AddBody(Rigidbody& rigidbody) {
     auto entry = std::make_unique<BodyEntry>();
     entry->rigidbody = &rigidbody;
+    entry->world = this;
     entry->compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, entry->compound.get());
     entry->body = std::make_unique<btRigidBody>(info);
