@@ -98,6 +98,8 @@ TEST_F(PhysicsTest, LeavingTheWorldInsideATriggerRaisesExit) {
         GameObject::Destroy(gate);
         GameObject::Destroy(ball);
         Steps(1);
+        EXPECT_EQ(engine::PhysicsWorld::Current().colliderCount(), 0u);
+        EXPECT_EQ(engine::PhysicsWorld::Current().bodyCount(), 0u);
     }
 }
 
@@ -126,6 +128,8 @@ TEST_F(PhysicsTest, IgnoringATouchingTriggerPairRaisesExitAndStopsMessages) {
     Steps(2);
     ASSERT_EQ(gateLog->Count("Enter"), 1);
     engine::Physics::IgnoreCollision(*gate->GetComponent<engine::Collider>(), *ball->GetComponent<engine::Collider>());
+    EXPECT_TRUE(engine::PhysicsWorld::Current().GetIgnoreCollision(*ball->GetComponent<engine::Collider>(),
+                                                                   *gate->GetComponent<engine::Collider>()));
     Steps(5);
     EXPECT_EQ(gateLog->Count("Exit"), 1);
     EXPECT_EQ(gateLog->Count("Stay"), 1);
