@@ -90,7 +90,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
         }
     }
     for (ColliderEntry* entry : standalone) state_->Refilter(*entry);
-    for (BodyEntry* body : bodies) state_->Refilter(*body);
+    for (BodyEntry* body : bodies) state_->RebuildBody(*body);
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {

@@ -161,6 +161,7 @@ void WorldState::Attach(ColliderEntry& entry, bool rebuildBody) {
         // them against sleeping bodies.
         flags |= btCollisionObject::CF_STATIC_OBJECT;
         object->setActivationState(ISLAND_SLEEPING);
+        entry.awake = false;
     }
     object->setCollisionFlags(flags);
     object->setWorldTransform(ToBullet(entry.position, entry.rotation) * entry.offset);
@@ -316,11 +317,9 @@ void WorldState::Refilter(ColliderEntry& entry) {
         world.addCollisionObject(entry.object.get(), FilterBits(1u << entry.layer),
                                  FilterBits(collides[static_cast<size_t>(entry.layer)]));
     } else if (entry.body) {
-        Refilter(*entry.body);
+        RebuildBody(*entry.body);
     }
 }
-
-void WorldState::Refilter(BodyEntry& entry) { RebuildBody(entry); }
 
 void WorldState::SyncTransforms() {
     for (size_t i = 0; i < standalone.size(); ++i) {

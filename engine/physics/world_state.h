@@ -103,9 +103,9 @@ struct WorldState {
     void Detach(ColliderEntry& entry);
     // Rebuilds a body's shape, mass and flags and puts it back in the world.
     void RebuildBody(BodyEntry& body);
-    // Puts an object back with fresh collision filters; its pairs are found again.
+    // Puts a collider's object (or its body) back with fresh collision filters; Bullet
+    // then finds its pairs again.
     void Refilter(ColliderEntry& entry);
-    void Refilter(BodyEntry& body);
     void SyncTransforms();
     void WriteBackBodies();
 
