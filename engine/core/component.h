@@ -16,6 +16,8 @@ namespace engine {
 class GameObject;
 class Transform;
 class CloneMap;
+class Collider;
+class Collision;
 
 class Component : public Object {
 public:
@@ -58,12 +60,21 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Physics messages, sent after a physics step to every component of both objects
+    // (and of the object holding the rigid body a collider belongs to): another collider
+    // entered, is still inside (once per step) or left one of this object's trigger
+    // volumes, or a solid contact began.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
 private:
     friend class GameObject;
     friend class Lifecycle;
     friend class Engine;
     friend class RoutineScheduler;
+    friend class CollisionMessenger;
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 

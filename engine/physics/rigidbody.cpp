@@ -1,0 +1,183 @@
+#include "engine/physics/rigidbody.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/world_state.h"
+
+namespace engine {
+namespace {
+
+// The world inertia tensor applied to v: what turns an angular acceleration into a torque.
+btVector3 ApplyInertia(const btRigidBody& body, const btVector3& v) {
+    const btVector3& inverse = body.getInvInertiaDiagLocal();
+    const btVector3 diagonal(inverse.x() != 0 ? 1 / inverse.x() : 0, inverse.y() != 0 ? 1 / inverse.y() : 0,
+                             inverse.z() != 0 ? 1 / inverse.z() : 0);
+    const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+    return basis * ((basis.transpose() * v) * diagonal);
+}
+
+}  // namespace
+
+Rigidbody::Rigidbody(const Rigidbody& other)
+    : Component(other),
+      mass_(other.mass_),
+      drag_(other.drag_),
+      angularDrag_(other.angularDrag_),
+      useGravity_(other.useGravity_),
+      isKinematic_(other.isKinematic_) {}
+
+Rigidbody::~Rigidbody() {
+    if (entry_) entry_->world->owner->Remove(*this);
+}
+
+void Rigidbody::OnEnable() { PhysicsWorld::Current().Add(*this); }
+
+void Rigidbody::OnDisable() {
+    if (entry_) entry_->world->owner->Remove(*this);
+}
+
+void Rigidbody::SetMass(float mass) {
+    if (!(mass > 0) || !std::isfinite(mass)) {
+        throw std::invalid_argument("mass: " + std::to_string(mass) + " is not a positive number");
+    }
+    mass_ = mass;
+    if (entry_) entry_->world->owner->Rebuild(*this);
+}
+
+void Rigidbody::SetDrag(float drag) {
+    if (!(drag >= 0)) throw std::invalid_argument("drag: " + std::to_string(drag) + " is negative");
+    drag_ = drag;
+    if (entry_) entry_->body->setDamping(drag_, angularDrag_);
+}
+
+void Rigidbody::SetAngularDrag(float drag) {
+    if (!(drag >= 0)) throw std::invalid_argument("angularDrag: " + std::to_string(drag) + " is negative");
+    angularDrag_ = drag;
+    if (entry_) entry_->body->setDamping(drag_, angularDrag_);
+}
+
+void Rigidbody::SetUseGravity(bool use) {
+    if (useGravity_ == use) return;
+    useGravity_ = use;
+    if (entry_) entry_->world->owner->Rebuild(*this);
+}
+
+void Rigidbody::SetIsKinematic(bool kinematic) {
+    if (isKinematic_ == kinematic) return;
+    isKinematic_ = kinematic;
+    if (entry_) entry_->world->owner->Rebuild(*this);
+}
+
+Vector3 Rigidbody::velocity() const {
+    return entry_ ? FromBullet(entry_->body->getLinearVelocity()) : velocity_;
+}
+
+void Rigidbody::SetVelocity(const Vector3& velocity) {
+    velocity_ = velocity;
+    if (!entry_) return;
+    entry_->body->setLinearVelocity(ToBullet(velocity));
+    entry_->body->activate(true);
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+    return entry_ ? FromBullet(entry_->body->getAngularVelocity()) : angularVelocity_;
+}
+
+void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
+    angularVelocity_ = velocity;
+    if (!entry_) return;
+    entry_->body->setAngularVelocity(ToBullet(velocity));
+    entry_->body->activate(true);
+}
+
+Vector3 Rigidbody::position() const {
+    return entry_ ? FromBullet(entry_->body->getWorldTransform().getOrigin()) : transform().position();
+}
+
+Quaternion Rigidbody::rotation() const {
+    return entry_ ? FromBullet(entry_->body->getWorldTransform().getRotation()) : transform().rotation();
+}
+
+bool Rigidbody::IsSleeping() const { return entry_ && !entry_->body->isActive(); }
+
+void Rigidbody::WakeUp() {
+    if (entry_) entry_->body->activate(true);
+}
+
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    if (isKinematic_) return;
+    if (!entry_) {
+        // Not simulated yet: only the instant modes have something to change.
+        if (mode == ForceMode::Impulse) velocity_ += force / mass_;
+        if (mode == ForceMode::VelocityChange) velocity_ += force;
+        return;
+    }
+    btRigidBody& body = *entry_->body;
+    if (body.isStaticOrKinematicObject()) return;
+    const btVector3 f = ToBullet(force);
+    switch (mode) {
+        case ForceMode::Force: body.applyCentralForce(f); break;
+        case ForceMode::Acceleration: body.applyCentralForce(f * mass_); break;
+        case ForceMode::Impulse: body.applyCentralImpulse(f); break;
+        case ForceMode::VelocityChange: body.setLinearVelocity(body.getLinearVelocity() + f); break;
+    }
+    body.activate(true);
+}
+
+void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) { AddForce(rotation() * force, mode); }
+
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
+    if (!entry_) {
+        AddForce(force, mode);
+        return;
+    }
+    btRigidBody& body = *entry_->body;
+    if (isKinematic_ || body.isStaticOrKinematicObject()) return;
+    const btVector3 f = ToBullet(force);
+    const btVector3 arm = ToBullet(position) - body.getCenterOfMassPosition();
+    switch (mode) {
+        case ForceMode::Force: body.applyForce(f, arm); break;
+        case ForceMode::Acceleration: body.applyForce(f * mass_, arm); break;
+        case ForceMode::Impulse: body.applyImpulse(f, arm); break;
+        case ForceMode::VelocityChange: body.applyImpulse(f * mass_, arm); break;
+    }
+    body.activate(true);
+}
+
+void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+    if (isKinematic_) return;
+    if (!entry_) {
+        if (mode == ForceMode::VelocityChange) angularVelocity_ += torque;
+        return;
+    }
+    btRigidBody& body = *entry_->body;
+    if (body.isStaticOrKinematicObject()) return;
+    const btVector3 t = ToBullet(torque);
+    switch (mode) {
+        case ForceMode::Force: body.applyTorque(t); break;
+        case ForceMode::Acceleration: body.applyTorque(ApplyInertia(body, t)); break;
+        case ForceMode::Impulse: body.applyTorqueImpulse(t); break;
+        case ForceMode::VelocityChange: body.setAngularVelocity(body.getAngularVelocity() + t); break;
+    }
+    body.activate(true);
+}
+
+void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosionPosition, float explosionRadius,
+                                  float upwardsModifier, ForceMode mode) {
+    const Vector3 center = worldCenterOfMass();
+    const float distance = glm::length(center - explosionPosition);
+    if (explosionRadius > 0 && distance >= explosionRadius) return;
+    const float falloff = explosionRadius > 0 ? 1.0f - distance / explosionRadius : 1.0f;
+    const Vector3 apparent = explosionPosition - Vector3(0, upwardsModifier, 0);
+    const Vector3 away = center - apparent;
+    const float length = glm::length(away);
+    // A body sitting on the centre is pushed straight up.
+    const Vector3 direction = length > 1e-6f ? away / length : Vector3(0, 1, 0);
+    AddForce(direction * (explosionForce * falloff), mode);
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "physics_fixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Physics;
+using engine::QueryTriggerInteraction;
+using engine::RaycastHit;
+using engine::Vector3;
+using physicstest::PhysicsTest;
+
+// A trigger volume at x = 5 and a wall at x = 10, both 1 wide, on layers 0 and 3.
+class QueryTest : public PhysicsTest {
+protected:
+    void SetUp() override {
+        trigger = Box("Trigger", {5, 0, 0}, {1, 1, 1}, true);
+        wall = Box("Wall", {10, 0, 0});
+        wall->SetLayer(3);
+    }
+    GameObject* trigger = nullptr;
+    GameObject* wall = nullptr;
+};
+
+TEST_F(QueryTest, RaycastFindsTheNearestColliderWithOrWithoutTriggers) {
+    struct Case {
+        QueryTriggerInteraction triggers;
+        float maxDistance;
+        uint32_t mask;
+        const char* expected;  // null: no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {QueryTriggerInteraction::Collide, engine::kInfinity, engine::kAllLayers, "Trigger", 4.5f},
+        {QueryTriggerInteraction::UseGlobal, engine::kInfinity, engine::kAllLayers, "Trigger", 4.5f},
+        {QueryTriggerInteraction::Ignore, engine::kInfinity, engine::kAllLayers, "Wall", 9.5f},
+        {QueryTriggerInteraction::Ignore, 9.0f, engine::kAllLayers, nullptr, 0},
+        {QueryTriggerInteraction::Collide, engine::kInfinity, ~(1u << 0), "Wall", 9.5f},
+        {QueryTriggerInteraction::Ignore, engine::kInfinity, ~(1u << 3), nullptr, 0},
+        {QueryTriggerInteraction::Collide, 0, engine::kAllLayers, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.triggers) << " " << c.maxDistance << " " << c.mask);
+        RaycastHit hit;
+        const bool found = Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, c.maxDistance, c.mask, c.triggers);
+        ASSERT_EQ(found, c.expected != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.point.x, c.distance, 1e-3f);
+        EXPECT_NEAR(hit.normal.x, -1.0f, 1e-3f);
+        EXPECT_EQ(hit.transform(), &hit.collider->transform());
+    }
+    Physics::SetQueriesHitTriggers(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), wall);
+}
+
+TEST_F(QueryTest, RaycastAllListsEveryColliderNearestFirst) {
+    const auto hits = Physics::RaycastAll(engine::Ray({0, 0, 0}, {1, 0, 0}), engine::kInfinity, engine::kAllLayers,
+                                          QueryTriggerInteraction::Collide);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->gameObject(), trigger);
+    EXPECT_EQ(hits[1].collider->gameObject(), wall);
+    EXPECT_TRUE(Physics::RaycastAll(engine::Ray({0, 0, 0}, {-1, 0, 0})).empty());
+}
+
+TEST_F(QueryTest, SphereCastStopsWhereTheSphereFirstTouches) {
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, engine::kInfinity, engine::kAllLayers,
+                                    QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider->gameObject(), trigger);
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-2f);
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-2f);
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {1, 0, 0}, hit, engine::kInfinity, engine::kAllLayers,
+                                    QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->gameObject(), wall);
+    // A wide sphere passing beside the line still touches; a thin one misses.
+    EXPECT_TRUE(Physics::SphereCast({0, 1.2f, 0}, 0.8f, {1, 0, 0}, hit));
+    EXPECT_FALSE(Physics::SphereCast({0, 1.2f, 0}, 0.6f, {1, 0, 0}, hit));
+    EXPECT_THROW(Physics::SphereCast({0, 0, 0}, -1, {1, 0, 0}, hit), std::invalid_argument);
+}
+
+TEST_F(QueryTest, SphereCastIntoABufferFillsUpToItsSize) {
+    RaycastHit one[1];
+    RaycastHit four[4];
+    const Vector3 origin{0, 0, 0};
+    EXPECT_EQ(Physics::SphereCastNonAlloc(origin, 0.3f, {1, 0, 0}, one, engine::kInfinity, engine::kAllLayers,
+                                          QueryTriggerInteraction::Collide),
+              1);
+    EXPECT_EQ(one[0].collider->gameObject(), trigger);
+    EXPECT_EQ(Physics::SphereCastNonAlloc(origin, 0.3f, {1, 0, 0}, four, engine::kInfinity, engine::kAllLayers,
+                                          QueryTriggerInteraction::Collide),
+              2);
+    EXPECT_EQ(four[1].collider->gameObject(), wall);
+    EXPECT_EQ(Physics::SphereCastNonAlloc(origin, 0.3f, {1, 0, 0}, four, engine::kInfinity, engine::kAllLayers,
+                                          QueryTriggerInteraction::Ignore),
+              1);
+    EXPECT_EQ(Physics::SphereCastNonAlloc(origin, 0.3f, {1, 0, 0}, four, 3.0f), 0);
+}
+
+TEST_F(QueryTest, QueriesSeeObjectsMovedSinceTheLastStep) {
+    wall->transform().SetPosition({0, 0, 10});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, RaysHitStaticMeshTriangles) {
+    auto mesh = std::make_shared<engine::MeshData>();
+    mesh->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({0, -2, 20});
+    floor->transform().SetLocalScale({3, 1, 3});
+    floor->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2.5f, 0, 22}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->gameObject(), floor);
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    EXPECT_NEAR(std::abs(hit.normal.y), 1.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({3.5f, 0, 22}, {0, -1, 0}, hit));  // past the scaled edge at 3
+}
+
+}  // namespace
