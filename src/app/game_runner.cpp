@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/resources/resources.h"
 
 namespace game {
@@ -54,6 +55,7 @@ int RunGame(const LaunchOptions& options) {
         options.assetsDir.empty() ? std::filesystem::path(TRIFORM_DEFAULT_ASSETS)
                                    : std::filesystem::path(options.assetsDir);
     engine::Resources::SetRoot(assets / "Resources");
+    engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
 
     engine::Engine engine;
     engine::Input::Install(engine);
