@@ -3,7 +3,6 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
-#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -43,12 +42,15 @@ CipherContext StartCipher(bool encrypt, std::string_view password, const SaveKey
     return ctx;
 }
 
+// EVP counts in int; a memory stream never holds more than that anyway.
+void CheckSize(std::size_t size) {
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max() - AES::BlockSize)) {
+        throw CryptoException("the data is too large for the cipher");
+    }
+}
+
 // Runs whole blocks through ctx and finishes it; returns the bytes written into out.
 std::size_t RunCipher(EVP_CIPHER_CTX* ctx, std::span<const uint8_t> in, uint8_t* out) {
-    // EVP counts in int; a memory stream never holds more than that anyway.
-    if (in.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        throw CryptoException("the data is too large to encrypt");
-    }
     int updated = 0;
     if (EVP_CipherUpdate(ctx, out, &updated, in.data(), static_cast<int>(in.size())) != 1) {
         ThrowOpenSslError("EVP_CipherUpdate");
@@ -73,10 +75,11 @@ AES::Key AES::DeriveKey(std::string_view password, const SaveKeys& keys) {
 
 int64_t AES::Encrypt(std::span<const uint8_t> src, MemoryStream& dst, std::string_view password,
                      const SaveKeys& keys) {
+    CheckSize(src.size());
     // The plain text and its zero fill, as the whole blocks that are encrypted.
     const std::size_t filled = (src.size() + BlockSize - 1) / BlockSize * BlockSize;
-    std::vector<uint8_t> plain(filled, 0);
-    std::copy(src.begin(), src.end(), plain.begin());
+    std::vector<uint8_t> plain(src.begin(), src.end());
+    plain.resize(filled, 0);
     std::vector<uint8_t> cipher(filled + BlockSize);
     CipherContext ctx = StartCipher(true, password, keys);
     cipher.resize(RunCipher(ctx.get(), plain, cipher.data()));
@@ -86,6 +89,7 @@ int64_t AES::Encrypt(std::span<const uint8_t> src, MemoryStream& dst, std::strin
 
 int64_t AES::Decrypt(std::span<const uint8_t> src, MemoryStream& dst, std::string_view password,
                      const SaveKeys& keys) {
+    CheckSize(src.size());
     if (src.size() % BlockSize != 0) {
         throw CryptoException("the cipher text is " + std::to_string(src.size()) +
                               " bytes, not a whole number of 16-byte blocks");
