@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <exception>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/core/random.h"
 #include "save/aes.h"

@@ -280,9 +280,7 @@ TEST_F(PersisterTest, FailedWriteRemovesItsTemporaryFile) {
     EXPECT_FALSE(std::filesystem::exists(tmp));
 }
 
-TEST_F(PersisterTest, TemporaryNamesFollowTheDataFile) {
-    // Saving into a folder that does not exist yet creates it, and the temporary file
-    // is renamed away: only the data file is left.
+TEST_F(PersisterTest, SaveCreatesMissingFoldersAndLeavesOnlyTheDataFile) {
     TestSave save = MakeTestSave(1);
     const auto nested = dir.Path() / "a" / "b" / "game.dat";
     ASSERT_TRUE(Persister::SaveToFile(save, nested, kSecret).IsOk());
