@@ -4,11 +4,14 @@
 
 #include "app/game_runner.h"
 #include "app/launch_options.h"
+#include "save/save_keys.h"
 
 int main(int argc, char** argv) {
     const auto outcome = game::ParseLaunchOptions(argc, argv);
     if (!outcome.options) return outcome.exitCode;
     try {
+        // A bad save key setting stops the game here, before anything is saved with it.
+        game::SaveKeys::Current();
         return game::RunGame(*outcome.options);
     } catch (const std::exception& error) {
         std::cerr << "triform: " << error.what() << "\n";

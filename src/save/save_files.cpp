@@ -1,0 +1,123 @@
+#include "save/save_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <utility>
+
+namespace game::save_files {
+namespace {
+
+[[noreturn]] void ThrowErrno(const std::string& what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    int Get() const { return fd_; }
+    // Closing can report a failed write-back, so it is checked.
+    int Close() { return ::close(std::exchange(fd_, -1)); }
+
+private:
+    int fd_;
+};
+
+void FlushFolder(const std::filesystem::path& folder) {
+    FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) ThrowErrno("Can't open folder: " + folder.string());
+    if (::fsync(dir.Get()) != 0) ThrowErrno("Can't flush folder: " + folder.string());
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+}  // namespace
+
+void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.Get() < 0) ThrowErrno("Can't create file: " + path.string());
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("Can't write file: " + path.string());
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    if (::fsync(file.Get()) != 0) ThrowErrno("Can't flush file: " + path.string());
+    if (file.Close() != 0) ThrowErrno("Can't close file: " + path.string());
+}
+
+std::vector<uint8_t> ReadWhole(const std::filesystem::path& path) {
+    const std::string cannot_open = "Can't open file for read: " + path.string();
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) ThrowErrno(cannot_open);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) ThrowErrno(cannot_open);
+    if (S_ISDIR(info.st_mode)) throw std::system_error(EISDIR, std::generic_category(), cannot_open);
+    std::vector<uint8_t> content;
+    // Files that do not know their size (pipes, devices) are read until they end.
+    uint8_t chunk[8192];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            ThrowErrno("Can't read file: " + path.string());
+        }
+        if (got == 0) return content;
+        content.insert(content.end(), chunk, chunk + got);
+    }
+}
+
+void ReplaceAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        ThrowErrno("Can't move " + from.string() + " to " + to.string());
+    }
+    FlushFolder(FolderOf(to));
+}
+
+std::vector<std::filesystem::path> FindLeftovers(const std::filesystem::path& data_file) {
+    const std::string prefix = data_file.filename().string() + ".~";
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(FolderOf(data_file), error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->path().filename().string().starts_with(prefix)) continue;
+        std::error_code entry_error;
+        if (!it->is_regular_file(entry_error)) continue;
+        const auto written = it->last_write_time(entry_error);
+        if (!entry_error) found.emplace_back(written, it->path());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a > b; });
+    std::vector<std::filesystem::path> paths;
+    paths.reserve(found.size());
+    for (auto& entry : found) paths.push_back(std::move(entry.second));
+    return paths;
+}
+
+void RemoveLeftovers(const std::filesystem::path& data_file) {
+    for (const auto& leftover : FindLeftovers(data_file)) {
+        std::error_code ignored;
+        std::filesystem::remove(leftover, ignored);
+    }
+}
+
+void RemoveIfRegularFile(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+}
+
+}  // namespace game::save_files
