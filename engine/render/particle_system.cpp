@@ -29,7 +29,9 @@ const std::vector<ParticleSystem*>& ParticleSystem::all() { return EnabledList<P
 
 void ParticleSystem::OnEnable() {
     EnabledList<ParticleSystem>::Add(this);
-    if (main.playOnAwake) Play(false);
+    // Decided at the first update, so that code which sets the fields right after adding
+    // the component is heard.
+    autoPlayPending_ = true;
 }
 
 void ParticleSystem::OnDisable() {
@@ -37,7 +39,11 @@ void ParticleSystem::OnDisable() {
     Stop(false, ParticleStopBehavior::StopEmittingAndClear);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    if (autoPlayPending_ && main.playOnAwake) Play(false);
+    autoPlayPending_ = false;
+    Simulate(Time::deltaTime());
+}
 
 template <class Action>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
@@ -50,6 +56,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
 
 void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& system) {
+        system.autoPlayPending_ = false;
         if (system.emitting_) return;
         if (system.randomSeed != 0) {
             system.rngState_ = system.randomSeed;
@@ -65,6 +72,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
     ForSelfAndChildren(withChildren, [behavior](ParticleSystem& system) {
+        system.autoPlayPending_ = false;
         system.emitting_ = false;
         if (behavior == ParticleStopBehavior::StopEmittingAndClear) system.particles_.clear();
     });

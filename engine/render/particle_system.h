@@ -36,7 +36,7 @@ public:
     struct MainModule {
         float duration = 1;  // one cycle, in seconds
         bool loop = true;
-        bool playOnAwake = true;
+        bool playOnAwake = true;  // starts at its first frame, and again when re-enabled
         float startLifetime = 1;
         float startSpeed = 5;
         float startSize = 0.3f;
@@ -125,6 +125,7 @@ private:
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
+    bool autoPlayPending_ = false;
     bool seeded_ = false;
     float cycleTime_ = 0;
     float emissionCarry_ = 0;

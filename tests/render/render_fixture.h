@@ -21,6 +21,9 @@ namespace rendertest {
 inline engine::WindowSettings Offscreen(int width, int height) {
     // Headless machines have no display; Mesa still draws real pixels offscreen.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // Tests leave the home folder's shader cache alone; its writer thread also races the
+    // leak checker at exit.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     engine::WindowSettings settings;
     settings.width = width;
     settings.height = height;
