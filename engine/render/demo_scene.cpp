@@ -21,50 +21,58 @@
 namespace engine {
 namespace {
 
-// Weaves from side to side about where it started, as a vehicle changing lanes.
+// Weaves from side to side about where it started, as a vehicle changing lanes, and
+// optionally flies ahead over a stretch of track, starting again at its end.
 class Weave : public Component {
 public:
     float amplitude = 1.5f;
     float period = 3;
     float phase = 0;
+    float forwardSpeed = 0;
+    float forwardRange = 1;
 
 protected:
     void Start() override { origin_ = transform().position(); }
     void Update() override {
         const float angle = 6.2831853f * (Time::time() / period + phase);
-        transform().SetPosition(origin_ + Vector3{std::sin(angle) * amplitude, 0, 0});
-        transform().SetEulerAngles({0, std::cos(angle) * 20.0f, 0});
+        const float ahead = forwardSpeed > 0 ? std::fmod(Time::time() * forwardSpeed, forwardRange) : 0.0f;
+        if (ahead < lastAhead_) {
+            // Back at the start: a trail across the whole stretch would be wrong.
+            for (auto* trail : gameObject()->GetComponentsInChildren<TrailRenderer>()) trail->Clear();
+        }
+        lastAhead_ = ahead;
+        transform().SetPosition(origin_ + Vector3{std::sin(angle) * amplitude, 0, ahead});
+        transform().SetEulerAngles({0, std::cos(angle) * 20.0f, -std::cos(angle) * 15.0f});
     }
 
 private:
     Vector3 origin_{0, 0, 0};
+    float lastAhead_ = 0;
 };
 
-GameObject* Part(GameObject* parent, const std::string& name, MeshShape shape, const Vector3& position,
-                 const Color& color) {
+MeshRenderer* Part(GameObject* parent, const std::string& name, MeshShape shape, const Vector3& position,
+                   const Color& color) {
     auto* object = GameObject::Create(name, parent ? &parent->transform() : nullptr);
     object->transform().SetLocalPosition(position);
     auto* renderer = object->AddComponent<MeshRenderer>();
     renderer->shape = shape;
     renderer->color = color;
-    return object;
+    return renderer;
 }
-
-MeshRenderer* RendererOf(GameObject* object) { return object->GetComponent<MeshRenderer>(); }
 
 void AddTrack() {
     auto* ground = Part(nullptr, "Track", MeshShape::Box, {0, -0.1f, 20}, {0.36f, 0.38f, 0.42f, 1});
-    RendererOf(ground)->size = {7, 0.2f, 80};
+    ground->size = {7, 0.2f, 80};
     for (float side : {-1.0f, 1.0f}) {
         auto* grass = Part(nullptr, "Grass", MeshShape::Plane, {side * 14.0f, -0.15f, 20}, {0.35f, 0.62f, 0.30f, 1});
-        RendererOf(grass)->size = {21, 0, 80};
+        grass->size = {21, 0, 80};
     }
     // Lane marks: one mesh, many copies, one draw.
     for (int i = 0; i < 26; ++i) {
         for (float x : {-1.15f, 1.15f}) {
             auto* mark = Part(nullptr, "Mark", MeshShape::Box, {x, 0.01f, -6.0f + static_cast<float>(i) * 3.0f},
                               {0.95f, 0.95f, 0.9f, 1});
-            RendererOf(mark)->size = {0.15f, 0.02f, 1.4f};
+            mark->size = {0.15f, 0.02f, 1.4f};
         }
     }
 }
@@ -91,16 +99,15 @@ void AddTrees() {
 void AddCar() {
     auto* car = GameObject::Create("Car");
     car->transform().SetPosition({0, 0.45f, 2});
-    Part(car, "Body", MeshShape::Box, {0, 0, 0}, {0.85f, 0.15f, 0.12f, 1});
-    RendererOf(car->transform().Find("Body")->gameObject())->size = {1.2f, 0.45f, 2.2f};
+    Part(car, "Body", MeshShape::Box, {0, 0, 0}, {0.85f, 0.15f, 0.12f, 1})->size = {1.2f, 0.45f, 2.2f};
     auto* cabin = Part(car, "Cabin", MeshShape::Box, {0, 0.4f, -0.15f}, {0.95f, 0.85f, 0.75f, 1});
-    RendererOf(cabin)->size = {0.95f, 0.4f, 1.1f};
+    cabin->size = {0.95f, 0.4f, 1.1f};
     for (float x : {-0.62f, 0.62f}) {
         for (float z : {-0.7f, 0.7f}) {
             auto* wheel = Part(car, "Wheel", MeshShape::Cylinder, {x, -0.2f, z}, {0.12f, 0.12f, 0.14f, 1});
             wheel->transform().SetLocalEulerAngles({0, 0, 90});
-            RendererOf(wheel)->radius = 0.28f;
-            RendererOf(wheel)->height = 0.22f;
+            wheel->radius = 0.28f;
+            wheel->height = 0.22f;
         }
     }
     car->AddComponent<BlobShadow>()->radius = 1.1f;
@@ -111,49 +118,53 @@ void AddCar() {
 
 void AddPlane() {
     auto* plane = GameObject::Create("Plane");
-    plane->transform().SetPosition({0, 3.2f, 9});
+    plane->transform().SetPosition({1.2f, 3.2f, 2});
     auto* body = Part(plane, "Fuselage", MeshShape::Capsule, {0, 0, 0}, {0.95f, 0.95f, 0.98f, 1});
     body->transform().SetLocalEulerAngles({90, 0, 0});
-    RendererOf(body)->radius = 0.3f;
-    RendererOf(body)->height = 2.4f;
+    body->radius = 0.3f;
+    body->height = 2.4f;
     auto* wings = Part(plane, "Wings", MeshShape::Box, {0, 0, 0.1f}, {0.2f, 0.45f, 0.85f, 1});
-    RendererOf(wings)->size = {3.2f, 0.08f, 0.6f};
+    wings->size = {3.2f, 0.08f, 0.6f};
     auto* tail = Part(plane, "Tail", MeshShape::Box, {0, 0.35f, -1.0f}, {0.2f, 0.45f, 0.85f, 1});
-    RendererOf(tail)->size = {0.08f, 0.6f, 0.4f};
+    tail->size = {0.08f, 0.6f, 0.4f};
     plane->AddComponent<BlobShadow>()->radius = 1.2f;
     auto* weave = plane->AddComponent<Weave>();
-    weave->amplitude = 1.8f;
-    weave->period = 5;
+    weave->amplitude = 1.5f;
+    weave->period = 2.5f;
     weave->phase = 0.3f;
+    weave->forwardSpeed = 4;
+    weave->forwardRange = 16;
     for (float x : {-1.55f, 1.55f}) {
         auto* tip = GameObject::Create("WingTip", &plane->transform());
         tip->transform().SetLocalPosition({x, 0, 0});
         auto* trail = tip->AddComponent<TrailRenderer>();
-        trail->time = 1.2f;
-        trail->startWidth = 0.22f;
-        trail->startColor = {1, 1, 1, 0.85f};
+        trail->time = 1.5f;
+        trail->startWidth = 0.3f;
+        trail->startColor = {1, 1, 1, 0.9f};
         trail->endColor = {1, 1, 1, 0};
     }
 }
 
 void AddDrillAndTunnel() {
-    auto* hill = Part(nullptr, "Hill", MeshShape::Sphere, {2.5f, -1.2f, 30}, {0.55f, 0.42f, 0.28f, 1});
-    RendererOf(hill)->radius = 4;
-    // The drill's tunnel shows through the hill as a see-through tube.
-    auto* tunnel = Part(nullptr, "Tunnel", MeshShape::Tube, {0, 0, 0}, {0.40f, 0.28f, 0.18f, 0.55f});
-    RendererOf(tunnel)->radius = 0.75f;
-    RendererOf(tunnel)->segments = 16;
-    RendererOf(tunnel)->path = {{1.2f, 0.7f, 23}, {1.6f, 0.2f, 26}, {2.2f, -0.3f, 29}, {2.6f, 0.1f, 32}, {2.8f, 0.8f, 35}};
+    // A see-through mound shows the drill's tunnel inside it.
+    auto* hill = Part(nullptr, "Hill", MeshShape::Sphere, {-5.5f, -1.2f, 21}, {0.62f, 0.46f, 0.30f, 0.55f});
+    hill->radius = 4;
+    auto* tunnel = Part(nullptr, "Tunnel", MeshShape::Tube, {0, 0, 0}, {0.36f, 0.24f, 0.14f, 0.9f});
+    tunnel->radius = 0.6f;
+    tunnel->segments = 16;
+    tunnel->path = {{-2.2f, 0.5f, 15.5f}, {-3.0f, 0.2f, 18}, {-4.4f, -0.2f, 21}, {-6.0f, 0.2f, 23.5f},
+                                {-7.2f, 1.0f, 25.5f}};
     auto* drill = GameObject::Create("Drill");
-    drill->transform().SetPosition({1.1f, 0.75f, 21});
+    drill->transform().SetPosition({-1.7f, 0.55f, 13.2f});
+    drill->transform().SetEulerAngles({0, -20, 0});
     auto* drillBody = Part(drill, "Body", MeshShape::Cylinder, {0, 0, 0}, {0.95f, 0.70f, 0.10f, 1});
     drillBody->transform().SetLocalEulerAngles({90, 0, 0});
-    RendererOf(drillBody)->radius = 0.45f;
-    RendererOf(drillBody)->height = 1.2f;
+    drillBody->radius = 0.45f;
+    drillBody->height = 1.2f;
     auto* tip = Part(drill, "Tip", MeshShape::Cone, {0, 0, 1.05f}, {0.55f, 0.56f, 0.60f, 1});
     tip->transform().SetLocalEulerAngles({90, 0, 0});
-    RendererOf(tip)->radius = 0.45f;
-    RendererOf(tip)->height = 0.9f;
+    tip->radius = 0.45f;
+    tip->height = 0.9f;
     drill->AddComponent<BlobShadow>()->radius = 0.7f;
     // Dust thrown up where the drill bites.
     auto* dust = GameObject::Create("Dust", &drill->transform());
@@ -174,16 +185,16 @@ void AddDrillAndTunnel() {
 
 void AddExplosion() {
     auto* blast = GameObject::Create("Explosion");
-    blast->transform().SetPosition({-2.2f, 0.6f, 14});
+    blast->transform().SetPosition({3.1f, 0.1f, 16});  // where the bolt strikes
     auto* particles = blast->AddComponent<ParticleSystem>();
     particles->main.duration = 1.5f;
     particles->main.startLifetime = 1.1f;
-    particles->main.startSpeed = 4;
-    particles->main.startSize = 0.45f;
+    particles->main.startSpeed = 5;
+    particles->main.startSize = 0.6f;
     particles->main.startColor = {1.0f, 0.62f, 0.15f, 1};
     particles->main.gravityModifier = 0.4f;
     particles->emission.rateOverTime = 0;
-    particles->emission.bursts = {{0, 60}};
+    particles->emission.bursts = {{0, 80}};
     particles->shape.shapeType = ParticleShapeType::Hemisphere;
     particles->shape.radius = 0.3f;
     blast->transform().SetEulerAngles({-90, 0, 0});  // the hemisphere opens upwards
@@ -194,7 +205,7 @@ void AddExplosion() {
 void AddLine() {
     // A lightning bolt from a storm cloud down to the track.
     auto* cloud = Part(nullptr, "Cloud", MeshShape::Sphere, {3.2f, 6.5f, 16}, {0.55f, 0.58f, 0.66f, 0.9f});
-    RendererOf(cloud)->radius = 1.4f;
+    cloud->radius = 1.4f;
     cloud->transform().SetLocalScale({1.8f, 0.7f, 1.2f});
     auto* bolt = GameObject::Create("Bolt");
     auto* line = bolt->AddComponent<LineRenderer>();

@@ -82,6 +82,10 @@ void CollectMeshes(const Camera& camera, const Matrix4& viewProjection, DrawList
         Candidate candidate{renderer, &mesh, model, glm::length(box.center() - eye)};
         (renderer->color.a < 1 ? transparent : opaque).push_back(candidate);
     }
+    // Opaque ones near to far, so hidden surfaces fail the depth test before they are
+    // shaded; see-through ones far to near, so each blends over what lies behind it.
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Candidate& a, const Candidate& b) { return a.distance > b.distance; });
     AddBatches(opaque, false, list);

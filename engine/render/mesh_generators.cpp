@@ -221,16 +221,14 @@ MeshData MakeTube(const std::vector<Vector3>& path, float radius, int segments, 
         const Vector3 behind = path[i == 0 ? 0 : i - 1];
         tangents[i] = glm::normalize(ahead - behind);
     }
-    Vector3 normal = std::abs(tangents[0].y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0};
-    normal = glm::normalize(normal - tangents[0] * glm::dot(normal, tangents[0]));
-
     MeshData mesh;
     const auto columns = static_cast<uint32_t>(segments);
+    Vector3 normal{0, 1, 0};
     for (size_t i = 0; i < count; ++i) {
-        if (i > 0) {
-            normal -= tangents[i] * glm::dot(normal, tangents[i]);
-            normal = glm::normalize(normal);
-        }
+        // The first ring starts from up (or from x on a vertical path); each next one
+        // keeps the previous normal, turned only as far as its tangent turned.
+        if (i == 0 && std::abs(tangents[0].y) >= 0.9f) normal = {1, 0, 0};
+        normal = glm::normalize(normal - tangents[i] * glm::dot(normal, tangents[i]));
         const Vector3 binormal = glm::cross(tangents[i], normal);
         for (int j = 0; j < segments; ++j) {
             const float angle = kTwoPi * static_cast<float>(j) / static_cast<float>(segments);

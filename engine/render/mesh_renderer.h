@@ -21,7 +21,7 @@ public:
     Vector3 size{1, 1, 1};
     float radius = 0.5f;
     float height = 1;
-    int segments = 24;
+    int segments = 16;
     std::vector<Vector3> path;
     bool insideOut = false;
     // --- material ---

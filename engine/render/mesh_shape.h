@@ -25,7 +25,7 @@ struct ShapeParameters {
     Vector3 size{1, 1, 1};      // box; the plane uses x and z
     float radius = 0.5f;        // sphere, cylinder, cone, capsule, tube
     float height = 1;           // cylinder, cone, capsule
-    int segments = 24;          // round shapes: steps around
+    int segments = 16;          // round shapes: steps around
     std::vector<Vector3> path;  // tube
     bool insideOut = false;     // faces turned inwards (a tunnel seen from within)
     bool operator==(const ShapeParameters&) const = default;

@@ -112,7 +112,7 @@ private:
 };
 
 void Renderer::Impl::Render() {
-    const DriverStateScope driverState;
+    [[maybe_unused]] const DriverStateScope driverState;
     stats_ = {};
     meshes_.Collect();
     targets_.Collect();
@@ -232,7 +232,7 @@ void Renderer::Impl::DrawBatches(bool transparent) {
 
 Renderer::Renderer(Engine& engine, Window& window) : hookToken_(std::make_shared<Renderer*>(this)) {
     {
-        const DriverStateScope driverState;
+        [[maybe_unused]] const DriverStateScope driverState;
         impl_ = std::make_unique<Impl>(window);
     }
     // The hook outlives nothing: once the renderer is gone it does nothing.

@@ -3,7 +3,9 @@
 
 namespace engine::shaders {
 
-// Instanced meshes: one directional light, an ambient term and linear fog.
+// Instanced meshes: one directional light, an ambient term and linear fog, worked out
+// per vertex. The game's models are low and flat-shaded enough not to need it per pixel,
+// and a software rasteriser or a phone's GPU is spared the fragment work.
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,41 +17,35 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aTint;
 uniform mat4 uView;
 uniform mat4 uProjection;
-out vec3 vNormal;
-out vec4 vColor;
-out float vDistance;
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    // Dividing by the squared axis scales turns the model's rotation-and-scale into the
-    // inverse transpose that normals need, without a matrix inverse per vertex.
-    vec3 scale2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
-                       dot(model[2].xyz, model[2].xyz));
-    vNormal = mat3(model) * (aNormal / scale2);
-    vColor = aColor * aTint;
-    vec4 viewPosition = uView * (model * vec4(aPosition, 1.0));
-    vDistance = -viewPosition.z;
-    gl_Position = uProjection * viewPosition;
-}
-)";
-
-inline constexpr const char* kMeshFragment = R"(
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uLit;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, end, on (0 or 1)
-in vec3 vNormal;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    // Dividing by the squared axis scales turns the model's rotation-and-scale into the
+    // inverse transpose that normals need, without a matrix inverse per vertex.
+    vec3 scale2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
+                       dot(model[2].xyz, model[2].xyz));
+    vec3 normal = normalize(mat3(model) * (aNormal / scale2));
+    vec4 color = aColor * aTint;
+    float diffuse = max(dot(normal, uToLight), 0.0);
+    vec3 rgb = mix(color.rgb, color.rgb * (uAmbient + uLightColor * diffuse), uLit);
+    vec4 viewPosition = uView * (model * vec4(aPosition, 1.0));
+    float fog = uFog.z * clamp((-viewPosition.z - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    vColor = vec4(mix(rgb, uFogColor, fog), color.a);
+    gl_Position = uProjection * viewPosition;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
 in vec4 vColor;
-in float vDistance;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec3 normal = normalize(vNormal);
-    float diffuse = max(dot(normal, uToLight), 0.0);
-    vec3 shaded = vColor.rgb * (uAmbient + uLightColor * diffuse);
-    vec3 rgb = mix(vColor.rgb, shaded, uLit);
-    float fog = uFog.z * clamp((vDistance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(rgb, uFogColor, fog), vColor.a);
+    fragColor = vColor;
 }
 )";
 
