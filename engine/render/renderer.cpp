@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/effect_buffer.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gpu_mesh_cache.h"
 #include "engine/render/gl/render_targets.h"
@@ -22,53 +23,6 @@
 
 namespace engine {
 namespace {
-
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
-
-// A vertex array over one stream of effect vertices, refilled for every draw.
-class EffectBuffer {
-public:
-    EffectBuffer() {
-        glGenVertexArrays(1, &vertexArray_);
-        glBindVertexArray(vertexArray_);
-        glGenBuffers(1, &vertices_);
-        glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), Offset(offsetof(EffectVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), Offset(offsetof(EffectVertex, color)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), Offset(offsetof(EffectVertex, corner)));
-        glGenBuffers(1, &indices_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-        glBindVertexArray(0);
-    }
-    ~EffectBuffer() {
-        glDeleteBuffers(1, &vertices_);
-        glDeleteBuffers(1, &indices_);
-        glDeleteVertexArrays(1, &vertexArray_);
-    }
-    EffectBuffer(const EffectBuffer&) = delete;
-    EffectBuffer& operator=(const EffectBuffer&) = delete;
-
-    // Returns whether there was anything to draw.
-    bool Draw(const EffectGeometry& geometry) {
-        if (geometry.indices.empty()) return false;
-        glBindVertexArray(vertexArray_);
-        glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(EffectVertex)),
-                     geometry.vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint32_t)),
-                     geometry.indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
-        return true;
-    }
-
-private:
-    GLuint vertexArray_ = 0;
-    GLuint vertices_ = 0;
-    GLuint indices_ = 0;
-};
 
 GLuint MakeBuffer() {
     GLuint buffer = 0;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/gl/buffer_offset.h"
+
 namespace engine {
 namespace {
 
@@ -14,8 +16,6 @@ struct PackedVertex {
 
 constexpr GLuint kFirstModelColumn = 3;
 constexpr GLuint kTintAttribute = 7;
-
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
 
 }  // namespace
 
@@ -38,11 +38,11 @@ GpuMesh GpuMeshCache::Upload(const MeshData& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)), vertices.data(),
                  GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), Offset(offsetof(PackedVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), BufferOffset(offsetof(PackedVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), Offset(offsetof(PackedVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), BufferOffset(offsetof(PackedVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), Offset(offsetof(PackedVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), BufferOffset(offsetof(PackedVertex, color)));
     for (GLuint attribute = kFirstModelColumn; attribute <= kTintAttribute; ++attribute) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, 1);
@@ -82,10 +82,10 @@ void GpuMeshCache::BindInstances(const GpuMesh& mesh, size_t firstInstance) cons
     const size_t base = firstInstance * sizeof(InstanceData);
     for (GLuint column = 0; column < 4; ++column) {
         glVertexAttribPointer(kFirstModelColumn + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                              Offset(base + offsetof(InstanceData, model) + column * sizeof(Vector4)));
+                              BufferOffset(base + offsetof(InstanceData, model) + column * sizeof(Vector4)));
     }
     glVertexAttribPointer(kTintAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                          Offset(base + offsetof(InstanceData, tint)));
+                          BufferOffset(base + offsetof(InstanceData, tint)));
 }
 
 void GpuMeshCache::Collect() {
