@@ -112,3 +112,46 @@ TEST(Screenshot, UnwritablePathIsAClearError) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirRectangles) {
+    // Drawn second although enabled first: it has the higher depth and keeps what the
+    // first camera drew, adding a red square over the left half only.
+    auto* overlay = MakeCamera({0, 0, -5}, {0, 0, 0, 1});
+    overlay->depth = 1;
+    overlay->clearFlags = engine::CameraClearFlags::Depth;
+    overlay->rect = {0, 0, 0.5f, 1};
+    overlay->cullingMask = 1u << 6;
+    auto* marker = MakeShape(engine::MeshShape::Box, {0, 0, 0}, {1, 0, 0, 1});
+    marker->lit = false;
+    marker->size = {10, 10, 1};
+    marker->gameObject()->SetLayer(6);
+    MakeCamera({0, 0, -5}, kSky)->cullingMask = ~(1u << 6);
+
+    engine.Frame(0.016);
+    const engine::Image frame = renderer.CaptureScreen();
+    EXPECT_TRUE(Near(frame.At(kWidth / 4, kHeight / 2), {1, 0, 0, 1}));
+    EXPECT_TRUE(Near(frame.At(kWidth * 3 / 4, kHeight / 2), kSky));
+}
+
+TEST_F(RenderTest, FogHidesWhatLiesBeyondItsEnd) {
+    MakeCamera({0, 0, -5}, kSky);
+    auto* environment = engine::GameObject::Create("Environment")->AddComponent<engine::RenderEnvironment>();
+    environment->fog = true;
+    environment->fogColor = {0.9f, 0.9f, 0.9f, 1};
+    environment->fogStartDistance = 10;
+    environment->fogEndDistance = 20;
+    auto* far = MakeShape(engine::MeshShape::Box, {0, 0, 40}, {0, 0, 1, 1});
+    far->lit = false;
+    far->size = {30, 30, 1};
+    engine.Frame(0.016);
+    EXPECT_TRUE(Near(renderer.CaptureScreen().At(kWidth / 2, kHeight / 2), environment->fogColor));
+    environment->fog = false;
+    engine.Frame(0.016);
+    EXPECT_TRUE(Near(renderer.CaptureScreen().At(kWidth / 2, kHeight / 2), {0, 0, 1, 1}));
+}
+
+}  // namespace
+}  // namespace rendertest
