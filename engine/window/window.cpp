@@ -32,7 +32,7 @@ Window::Window(const WindowSettings& settings) : hidden_(settings.hidden) {
         throw std::invalid_argument("Window size must be positive, got " + std::to_string(settings.width) +
                                     "x" + std::to_string(settings.height) + ".");
     }
-    const DriverStateScope driverState;
+    [[maybe_unused]] const DriverStateScope driverState;
     // Reference-counted by SDL, so the audio side may start and stop its own part freely.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("Cannot start the video system");
     RequestCoreContext();
