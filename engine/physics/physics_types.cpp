@@ -11,11 +11,6 @@
 
 namespace engine {
 
-Ray::Ray(const Vector3& origin_, const Vector3& direction_) : origin(origin_), direction(direction_) {
-    const float length = glm::length(direction_);
-    direction = length > 0 ? direction_ / length : Vector3(0);
-}
-
 Plane::Plane(const Vector3& inNormal, const Vector3& inPoint) {
     const float length = glm::length(inNormal);
     normal = length > 0 ? inNormal / length : Vector3(0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ray.h"
 
 namespace engine {
 
@@ -26,15 +27,6 @@ enum class ForceMode {
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
-
-struct Ray {
-    Ray() = default;
-    // The direction is normalised.
-    Ray(const Vector3& origin, const Vector3& direction);
-    Vector3 origin{0, 0, 0};
-    Vector3 direction{0, 0, 1};
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 // The plane of points p with dot(normal, p) + distance = 0.
 struct Plane {

@@ -1,7 +1,9 @@
 #include "app/game_runner.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -12,8 +14,14 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
+#include "engine/input/sdl_input.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/render/demo_scene.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/window/screen.h"
+#include "engine/window/window.h"
 
 namespace game {
 namespace {
@@ -31,6 +39,34 @@ uint32_t ChooseSeed(const LaunchOptions& options) {
 void BuildScenes(engine::SceneManager& scenes) {
     // The game scene starts empty; the level flow fills it.
     scenes.AddToBuild({"Game", nullptr, nullptr});
+    scenes.AddToBuild({"Demo", nullptr, engine::BuildDemoScene});
+}
+
+// A window when the player sees the game, or a hidden one when a headless run still has
+// to draw a screenshot; none when nothing is drawn.
+std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
+    const bool drawsOffscreen = options.headless && !options.screenshotPath.empty();
+    if (options.headless && !drawsOffscreen) return nullptr;
+    // Without a display, the offscreen driver still gives a GL context that draws.
+    if (drawsOffscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen && !drawsOffscreen;
+    settings.hidden = drawsOffscreen;
+    return std::make_unique<engine::Window>(settings);
+}
+
+int WriteScreenshot(const engine::Renderer* renderer, const std::string& path) {
+    try {
+        if (!renderer) throw std::logic_error("Nothing was drawn.");
+        engine::WritePng(renderer->CaptureScreen(), path);
+    } catch (const std::exception& error) {
+        engine::LogError("No screenshot written to " + path + ": " + error.what());
+        return 1;
+    }
+    engine::LogInfo("Screenshot written to " + path);
+    return 0;
 }
 
 }  // namespace
@@ -40,9 +76,7 @@ int RunGame(const LaunchOptions& options) {
     const uint32_t seed = ChooseSeed(options);
     engine::Random::InitState(seed);
     engine::LogInfo("Triform " + std::string(TRIFORM_VERSION) + ", seed " + std::to_string(seed));
-    if (!options.headless) {
-        engine::LogWarning("No window yet: the game runs without a display.");
-    }
+    engine::Screen::SetSize(options.width, options.height);
 
     engine::ApplicationConfig app_config;
     app_config.dataDir = options.dataDir;
@@ -57,13 +91,30 @@ int RunGame(const LaunchOptions& options) {
     engine::Resources::SetRoot(assets / "Resources");
     engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
 
+    // Declared in this order so the renderer goes first, then the engine, then the window
+    // that holds the GL context.
+    std::unique_ptr<engine::Window> window;
+    try {
+        window = OpenWindow(options);
+    } catch (const std::runtime_error& error) {
+        engine::LogError(std::string(error.what()) + " (run with --headless to play without a display)");
+        engine::PlayerPrefs::Close();
+        return 1;
+    }
     engine::Engine engine;
+    std::unique_ptr<engine::Renderer> renderer;
+    if (window) {
+        renderer = std::make_unique<engine::Renderer>(engine, *window);
+        // Events are pumped before the input's own frame-start hook fixes what the frame sees.
+        window->AddEventListener([](const SDL_Event& event) { engine::FeedSdlEvent(event); });
+        engine.AddFrameStartHook([&window] { window->PumpEvents(); });
+    }
     engine::Input::Install(engine);
     // A headless run never looks for a sound card; playback still follows the frames.
     engine::AudioSystem::Install(engine, {.output = options.headless ? engine::AudioOutput::Silent
                                                                       : engine::AudioOutput::Device});
     BuildScenes(engine.scenes());
-    engine.scenes().LoadScene("Game");
+    engine.scenes().LoadScene(options.demo ? "Demo" : "Game");
 
     auto last = SteadyClock::now();
     for (int64_t frame = 0; (!options.frames || frame < *options.frames) &&
@@ -83,8 +134,10 @@ int RunGame(const LaunchOptions& options) {
     }
     engine::Application::RaiseQuit();
     engine::LogInfo("Ran " + std::to_string(engine.clock().frameCount_) + " frames.");
+    int exitCode = 0;
+    if (!options.screenshotPath.empty()) exitCode = WriteScreenshot(renderer.get(), options.screenshotPath);
     engine::PlayerPrefs::Close();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace game

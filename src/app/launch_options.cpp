@@ -1,6 +1,7 @@
 #include "app/launch_options.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 namespace game {
@@ -15,6 +16,20 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
 
     cli.set_version_flag("--version", std::string("triform ") + TRIFORM_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window and without drawing");
+    cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(1, 16384));
+    cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(1, 16384));
+    cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_option("--screenshot", options.screenshotPath,
+                   "Write the last frame to FILE as PNG (drawn offscreen when headless)")
+        ->type_name("FILE")
+        ->check([](const std::string& path) -> std::string {
+            const auto folder = std::filesystem::path(path).parent_path();
+            if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+                return "the folder " + folder.string() + " does not exist";
+            }
+            return {};
+        });
+    cli.add_flag("--demo", options.demo, "Show the renderer's demo scene");
     auto* frames_opt = cli.add_option("--frames", frames, "Stop after N frames")
                            ->check(CLI::PositiveNumber);
     auto* dt_opt = cli.add_option("--fixed-dt", fixed_dt,

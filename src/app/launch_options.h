@@ -11,6 +11,11 @@ namespace game {
 
 struct LaunchOptions {
     bool headless = false;
+    int width = 540;    // window size in pixels: portrait, as on a phone
+    int height = 960;
+    bool fullscreen = false;
+    std::string screenshotPath;  // empty: none; else the last frame is written there as PNG
+    bool demo = false;           // show the renderer's demo scene instead of the game
     std::optional<int64_t> frames;        // stop after this many frames
     std::optional<double> fixedDeltaTime;  // seconds per frame, for deterministic runs
     std::optional<uint32_t> seed;

@@ -1,0 +1,27 @@
+#pragma once
+// An RGBA picture in memory, row 0 at the top: what the renderer reads back from a frame
+// and what a screenshot writes out as PNG.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes
+
+    // The pixel at (x, y), y counted from the top, as a colour in 0..1.
+    // std::out_of_range outside the picture.
+    Color At(int x, int y) const;
+};
+
+// Writes the picture as PNG. Throws std::runtime_error naming the file when it cannot be
+// written, and std::invalid_argument for an empty picture.
+void WritePng(const Image& image, const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/render/light.h"
+
+#include "engine/render/enabled_list.h"
+
+namespace engine {
+
+Light* Light::sun() {
+    const auto& lights = EnabledList<Light>::Items();
+    return lights.empty() ? nullptr : lights.front();
+}
+
+void Light::OnEnable() { EnabledList<Light>::Add(this); }
+void Light::OnDisable() { EnabledList<Light>::Remove(this); }
+
+}  // namespace engine
