@@ -19,7 +19,10 @@ int StepCount(float duration, int vibrato) {
 // A random unit vector in the axes that `mask` keeps.
 Vector3 RandomDirection(const Vector3& mask) {
     for (;;) {
-        const Vector3 v = Vector3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f)} * mask;
+        const float x = Random::Range(-1.0f, 1.0f);
+        const float y = Random::Range(-1.0f, 1.0f);
+        const float z = Random::Range(-1.0f, 1.0f);
+        const Vector3 v = Vector3{x, y, z} * mask;
         const float length = glm::length(v);
         if (length > 1e-3f && length <= 1) return v / length;
     }

@@ -15,7 +15,9 @@ TweenCore& Tween::Core() const {
 
 TweenCore& Tween::Controllable() const {
     TweenCore& core = Core();
-    if (core.nested()) throw std::logic_error("A tween inside a sequence is played, paused and killed by the sequence.");
+    if (core.nested()) {
+        throw std::logic_error("A tween inside a sequence is played, paused and killed by the sequence.");
+    }
     return core;
 }
 

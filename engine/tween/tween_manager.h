@@ -2,8 +2,10 @@
 // Runs the tweens of one engine: at the start of every frame it moves each playing
 // top-level tween on by the frame's game time (or real time), ends tweens whose linked
 // objects are gone and lets go of killed ones. A tween made during a frame first moves
-// in the next one. The manager is created with its engine's first tween and goes with
-// the engine, so every engine (every test) starts with none.
+// in the next one. The manager goes with its engine, so every engine (every test) starts
+// with none. The game installs it when it makes its engine; otherwise the first tween
+// installs it, which must then not happen inside a frame-start hook (the engine would be
+// adding a hook to the list it is running through).
 
 #include <cstddef>
 #include <memory>

@@ -52,7 +52,11 @@ class RotationTweener final : public TweenCore {
 public:
     // In Shortest and Beyond360 modes `degrees` is the end rotation; in AddLocalAxes the turn.
     RotationTweener(Access access, const Vector3& degrees, RotateMode mode, double duration)
-        : TweenCore(duration, kDefaultEase), access_(access), mode_(mode), degrees_(degrees), end_(EulerDegrees(degrees)) {}
+        : TweenCore(duration, kDefaultEase),
+          access_(access),
+          mode_(mode),
+          degrees_(degrees),
+          end_(EulerDegrees(degrees)) {}
     RotationTweener(Access access, const Quaternion& end, double duration)
         : TweenCore(duration, kDefaultEase),
           access_(access),
@@ -93,7 +97,11 @@ template <class Access>
 class JumpTweener final : public TweenCore {
 public:
     JumpTweener(Access access, const Vector3& end, float power, int jumps, double duration)
-        : TweenCore(duration, kDefaultEase), access_(access), end_(end), power_(power), jumps_(CheckedJumpCount(jumps)) {}
+        : TweenCore(duration, kDefaultEase),
+          access_(access),
+          end_(end),
+          power_(power),
+          jumps_(CheckedJumpCount(jumps)) {}
 
 protected:
     void Startup() override { start_ = access_.Get(); }

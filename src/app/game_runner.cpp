@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
+#include "engine/tween/tween_manager.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,7 @@ int RunGame(const LaunchOptions& options) {
     engine::Resources::SetRoot(assets / "Resources");
 
     engine::Engine engine;
+    engine::TweenManager::Install(engine);
     BuildScenes(engine.scenes());
     engine.scenes().LoadScene("Game");
 
