@@ -39,30 +39,33 @@ MeshChannel& SplineMesh::GetChannel(int index) {
     return channels[static_cast<size_t>(index)];
 }
 
-SplineMesh::Inputs SplineMesh::CurrentInputs() const {
-    Inputs inputs;
-    inputs.spline = spline.Get();
-    if (inputs.spline) inputs.splineVersion = inputs.spline->version();
-    if (gameObject()) inputs.toLocal = transform().worldToLocalMatrix();
-    inputs.clipFrom = clipFrom;
-    inputs.clipTo = clipTo;
-    inputs.channels = channels;
-    return inputs;
+bool SplineMesh::Stale() const {
+    if (!everBuilt_) return true;
+    const SplinePath* path = spline.Get();
+    if (path != built_.spline || (path && path->version() != built_.splineVersion)) return true;
+    const Matrix4 toLocal = gameObject() ? transform().worldToLocalMatrix() : Matrix4(1.0f);
+    return toLocal != built_.toLocal || clipFrom != built_.clipFrom || clipTo != built_.clipTo ||
+           channels != built_.channels;
 }
 
 const MeshData& SplineMesh::mesh() {
-    if (!everBuilt_ || CurrentInputs() != built_) Rebuild();
+    if (Stale()) Rebuild();
     return mesh_;
 }
 
 void SplineMesh::LateUpdate() {
-    if (!everBuilt_ || CurrentInputs() != built_) Rebuild();
+    if (Stale()) Rebuild();
 }
 
 void SplineMesh::RemapReferences(const CloneMap& map) { map.Remap(spline); }
 
 void SplineMesh::Rebuild() {
-    built_ = CurrentInputs();
+    built_.spline = spline.Get();
+    built_.splineVersion = built_.spline ? built_.spline->version() : 0;
+    built_.toLocal = gameObject() ? transform().worldToLocalMatrix() : Matrix4(1.0f);
+    built_.clipFrom = clipFrom;
+    built_.clipTo = clipTo;
+    built_.channels = channels;
     everBuilt_ = true;
     ++meshVersion_;
     mesh_ = MeshData{};

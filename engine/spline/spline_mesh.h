@@ -47,6 +47,7 @@ protected:
     void RemapReferences(const CloneMap& map) override;
 
 private:
+    // What the mesh was last built from.
     struct Inputs {
         const SplinePath* spline = nullptr;
         uint64_t splineVersion = 0;
@@ -54,10 +55,9 @@ private:
         double clipFrom = 0;
         double clipTo = 1;
         std::vector<MeshChannel> channels;
-        bool operator==(const Inputs&) const = default;
     };
 
-    Inputs CurrentInputs() const;
+    bool Stale() const;
     void Sweep(const SplinePath& path, const MeshChannel& channel, double fromDistance, double toDistance,
                const Matrix4& toLocal);
 
