@@ -112,6 +112,14 @@ void SequenceCore::OnKilled() {
     }
 }
 
+void SequenceCore::ReleaseCallbacks() {
+    TweenCore::ReleaseCallbacks();
+    for (auto& entry : entries_) {
+        if (entry.tween) entry.tween->ReleaseCallbacks();
+        entry.callback = nullptr;
+    }
+}
+
 void SequenceCore::Seek(double to, bool callbacks) {
     const double from = cursor_;
     if (to == from && !atFreshStart_) return;

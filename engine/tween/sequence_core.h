@@ -27,6 +27,8 @@ public:
     void AppendCallback(std::function<void()> callback);
     void InsertCallback(double at, std::function<void()> callback);
 
+    void ReleaseCallbacks() override;
+
 protected:
     void Render(long long previousLoop, long long loop, float eased) override;
     void Rewind() override;

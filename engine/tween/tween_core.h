@@ -50,6 +50,10 @@ public:
     void Complete();
     void Kill(bool complete);
 
+    // Lets go of the callbacks (and a sequence of its tweens' callbacks) once the tween can
+    // no longer run: a callback holding a handle to its own tween would keep it alive.
+    virtual void ReleaseCallbacks() { callbacks_.reset(); }
+
     // Moves a playing top-level tween on by dt seconds; the tween manager calls this.
     void Advance(double dt);
     // Shows the timeline at this time (seconds from the start, delay included).

@@ -14,6 +14,8 @@ TweenManager::TweenManager(Engine& engine) : engine_(&engine), previous_(g_curre
 
 TweenManager::~TweenManager() {
     if (g_current == this) g_current = previous_;
+    // With the engine gone none of them can run again.
+    for (const auto& tween : tweens_) tween->ReleaseCallbacks();
 }
 
 TweenManager& TweenManager::Install(Engine& engine) {
@@ -52,7 +54,11 @@ void TweenManager::Step(double gameDelta, double realDelta) {
                 tween.Kill(false);
             }
         }
-        if (tween.killed() || tween.nested()) continue;
+        if (tween.nested()) continue;  // its sequence has it now
+        if (tween.killed()) {
+            tween.ReleaseCallbacks();
+            continue;
+        }
         if (kept != i) tweens_[kept] = std::move(tweens_[i]);
         ++kept;
     }

@@ -1,6 +1,7 @@
 // How tweens end: awaited by routines, cut short when their objects go, and refusing
 // setups that make no sense.
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -83,6 +84,24 @@ TEST_F(TweenLifetime, ATweenWhoseTargetIsDestroyedEndsWithoutTouchingIt) {
         EXPECT_FALSE(t->IsComplete());
     }
     EXPECT_EQ(waiter->resumed, (std::vector<long long>{3}));
+}
+
+TEST_F(TweenLifetime, ATweenWhoseCallbackHoldsItsOwnHandleIsFreedOnceItHasEnded) {
+    std::weak_ptr<engine::TweenCore> tween;
+    std::weak_ptr<engine::TweenCore> sequence;
+    {
+        Tween own = MoveX(box, 0.5f);
+        own.OnComplete([own] { EXPECT_TRUE(own.IsComplete()); });
+        tween = own.core();
+        Sequence s = Tweens::NewSequence();
+        s.Append(MoveX(GameObject::Create("Other"), 0.5f)).AppendCallback([s] { EXPECT_TRUE(s.IsActive()); });
+        sequence = s.core();
+    }
+    Frames(1, 0.25);
+    EXPECT_FALSE(tween.expired());  // running: the manager holds it
+    Frames(1, 0.25);
+    EXPECT_TRUE(tween.expired());
+    EXPECT_TRUE(sequence.expired());
 }
 
 TEST_F(TweenLifetime, BadSetupsAndControlsAreClearErrorsThatChangeNothing) {
