@@ -47,6 +47,17 @@ void Engine::RemoveLive(Component& component) {
     --liveCount_;
 }
 
+// Hooks may add hooks (a service installing itself on first use); those run from the
+// next frame on, and the list is never walked while it grows.
+template <class Hooks, class... Args>
+void Engine::RunHooks(Hooks& hooks, Args... args) {
+    const size_t count = hooks.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto hook = hooks[i];
+        hook(args...);
+    }
+}
+
 template <class Call>
 void Engine::ForEachLive(Call call) {
     // Components enabled during the pass join in the next one; disabled ones leave a gap.
@@ -70,21 +81,21 @@ void Engine::Frame(double realDeltaSeconds) {
     clock_.BeginFrame(realDeltaSeconds);
     // Results of background work (loads, network requests) reach the game here.
     MainThread::Drain();
-    for (auto& hook : frameStartHooks_) hook();
+    RunHooks(frameStartHooks_);
     scenes_->Update();
     RunStarts();
 
     while (clock_.TakeFixedStep()) {
         clock_.inFixedStep_ = true;
         ForEachLive([](Component& c) { c.FixedUpdate(); });
-        for (auto& hook : physicsHooks_) hook(clock_.settings_.fixedDeltaTime);
+        RunHooks(physicsHooks_, clock_.settings_.fixedDeltaTime);
         clock_.inFixedStep_ = false;
     }
 
     ForEachLive([](Component& c) { c.Update(); });
     routines_->Tick(clock_.frameCount_, clock_.time_, clock_.unscaledTime_);
     ForEachLive([](Component& c) { c.LateUpdate(); });
-    for (auto& hook : renderHooks_) hook();
+    RunHooks(renderHooks_);
 
     FlushDestroyed();
     CompactLive();

@@ -58,6 +58,8 @@ public:
     void FlushDestroyed();
 
 private:
+    template <class Hooks, class... Args>
+    void RunHooks(Hooks& hooks, Args... args);
     template <class Call>
     void ForEachLive(Call call);
     void RunStarts();

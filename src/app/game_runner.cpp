@@ -12,14 +12,15 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "engine/platform/application.h"
-#include "engine/platform/prefs.h"
 #include "engine/input/sdl_input.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/platform/application.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/demo_scene.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
 
@@ -113,6 +114,7 @@ int RunGame(const LaunchOptions& options) {
     // A headless run never looks for a sound card; playback still follows the frames.
     engine::AudioSystem::Install(engine, {.output = options.headless ? engine::AudioOutput::Silent
                                                                       : engine::AudioOutput::Device});
+    engine::TweenManager::Install(engine);
     BuildScenes(engine.scenes());
     engine.scenes().LoadScene(options.demo ? "Demo" : "Game");
 
