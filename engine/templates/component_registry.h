@@ -71,6 +71,28 @@ public:
         return *this;
     }
 
+    // A field set through the component's setter, for components that check or act on
+    // a change; a value the setter refuses fails at the field's place in the template.
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    ComponentRegistration& Property(std::string key, void (C::*setter)(V)) {
+        using Value = std::remove_cvref_t<V>;
+        CheckNewFieldKey(*type_, key);
+        ReflectedField field;
+        field.name = std::move(key);
+        field.read = [setter](Component& component, const FieldSource& source) {
+            Value value{};
+            ReadField(source, value);
+            try {
+                (static_cast<T&>(component).*setter)(value);
+            } catch (const std::invalid_argument& refused) {
+                source.Fail(refused.what());
+            }
+        };
+        type_->fields.push_back(std::move(field));
+        return *this;
+    }
+
 private:
     ComponentType* type_;
 };

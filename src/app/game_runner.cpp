@@ -20,6 +20,7 @@
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/templates/engine_components.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
@@ -90,6 +91,7 @@ int RunGame(const LaunchOptions& options) {
         options.assetsDir.empty() ? std::filesystem::path(TRIFORM_DEFAULT_ASSETS)
                                    : std::filesystem::path(options.assetsDir);
     engine::Resources::SetRoot(assets / "Resources");
+    engine::RegisterEngineComponents();
     engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
 
     // Declared in this order so the renderer goes first, then the engine, then the window
