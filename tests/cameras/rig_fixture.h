@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/cameras/camera_brain.h"
 #include "engine/cameras/virtual_camera.h"
