@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/cameras/camera_types.h"
+#include "engine/feedback/feedback_types.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/blob_shadow.h"
@@ -128,6 +130,8 @@ void RegisterEngineComponents() {
     RegisterRendering();
     RegisterPhysics();
     RegisterAudioAndPaths();
+    RegisterCameraTypes();
+    RegisterFeedbackTypes();
 }
 
 }  // namespace engine
