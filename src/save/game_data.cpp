@@ -22,11 +22,13 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kPreferenceKeys[] = {
-    GameData::kLastSaveExtId, GameData::kLastSaveFile, GameData::kLastSaveDeviceId,
-    GameData::kLastSaveAppVersion};
+constexpr std::string_view kPreferenceKeys[] = {GameData::kLastSaveExtId, GameData::kLastSaveFile,
+                                                GameData::kLastSaveDeviceId,
+                                                GameData::kLastSaveAppVersion};
 
-std::string Preference(std::string_view key) { return engine::PlayerPrefs::GetString(std::string(key)); }
+std::string Preference(std::string_view key) {
+    return engine::PlayerPrefs::GetString(std::string(key));
+}
 
 }  // namespace
 
@@ -34,9 +36,12 @@ std::filesystem::path GameData::StateFileDir() { return engine::Application::Per
 
 std::filesystem::path GameData::DefaultDataFile() { return StateFileDir() / DATA_FILE; }
 
-std::string GameData::DeviceSecret() { return Reverse(engine::Application::DeviceUniqueIdentifier()); }
+std::string GameData::DeviceSecret() {
+    return Reverse(engine::Application::DeviceUniqueIdentifier());
+}
 
-GameData::GameData(std::string client_version) : GameData(DefaultDataFile(), std::move(client_version)) {}
+GameData::GameData(std::string client_version)
+    : GameData(DefaultDataFile(), std::move(client_version)) {}
 
 GameData::GameData(std::filesystem::path data_file, std::string client_version)
     : _dataFile(std::move(data_file)),
@@ -68,7 +73,8 @@ LoadOrCreateResult GameData::TryLoadOrCreateNew() {
         return {LoadOrCreateStatus::LOAD, result};
     }
     std::error_code error;
-    _unreadableFileOnDisk = std::filesystem::exists(std::filesystem::symlink_status(_dataFile, error));
+    _unreadableFileOnDisk =
+        std::filesystem::exists(std::filesystem::symlink_status(_dataFile, error));
     const DataGame local = CreateInitial();
     Load(local, local);
     return {LoadOrCreateStatus::NEW, result};
@@ -112,9 +118,9 @@ PersistError GameData::KeepUnreadableFileBeforeSave() {
         Log::Warn("The save file could not be read; it was kept as " + kept.string());
     } catch (const std::filesystem::filesystem_error& error) {
         if (error.code() != std::errc::no_such_file_or_directory) {
-            return PersistError::Fail(PersistCode::IO_ERR,
-                                      std::string("IO write error: can't keep the unreadable save: ") +
-                                          error.what());
+            return PersistError::Fail(
+                PersistCode::IO_ERR,
+                std::string("IO write error: can't keep the unreadable save: ") + error.what());
         }
         // Gone meanwhile: nothing is left to protect.
     }
@@ -198,7 +204,8 @@ SaveDiagnostics GameData::CollectSaveDiagnostics(const PersistError& persist_err
 }
 
 bool GameData::IsDirectoryWritable(const std::filesystem::path& dir) {
-    std::string pattern = ((dir.empty() ? std::filesystem::path(".") : dir) / ".write-test-XXXXXX").string();
+    std::string pattern =
+        ((dir.empty() ? std::filesystem::path(".") : dir) / ".write-test-XXXXXX").string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return false;
     // Gone as soon as it is closed, whatever happens next.

@@ -44,7 +44,8 @@ double ShortestDouble(float value) {
 
 // ---- wire form to JSON ----
 
-Json ReadStruct(IDataReader& reader, const TypeInfo& type, bool polymorphic, const std::string& pointer);
+Json ReadStruct(IDataReader& reader, const TypeInfo& type, bool polymorphic,
+                const std::string& pointer);
 
 Json ReadValue(IDataReader& reader, const FieldInfo& field, const std::string& pointer) {
     switch (field.kind) {
@@ -81,7 +82,8 @@ Json ReadValue(IDataReader& reader, const FieldInfo& field, const std::string& p
             }
             return value;
         }
-        case FieldKind::Struct: return ReadStruct(reader, TypeOf(field.class_id, pointer), false, pointer);
+        case FieldKind::Struct:
+            return ReadStruct(reader, TypeOf(field.class_id, pointer), false, pointer);
         case FieldKind::Polymorphic:
             return ReadStruct(reader, TypeOf(field.class_id, pointer), true, pointer);
     }
@@ -94,12 +96,14 @@ Json ReadField(IDataReader& reader, const FieldInfo& field, const std::string& p
     int32_t count = 0;
     Check(reader.GetContainerSize(count), pointer);
     Json list = Json::array();
-    for (int32_t i = 0; i < count; ++i) list.push_back(ReadValue(reader, field, pointer + "/" + std::to_string(i)));
+    for (int32_t i = 0; i < count; ++i)
+        list.push_back(ReadValue(reader, field, pointer + "/" + std::to_string(i)));
     Check(reader.EndContainer(), pointer);
     return list;
 }
 
-Json ReadStruct(IDataReader& reader, const TypeInfo& declared, bool polymorphic, const std::string& pointer) {
+Json ReadStruct(IDataReader& reader, const TypeInfo& declared, bool polymorphic,
+                const std::string& pointer) {
     Check(reader.BeginContainer(), pointer);
     const TypeInfo* type = &declared;
     Json object = Json::object();
@@ -122,7 +126,8 @@ Json ReadStruct(IDataReader& reader, const TypeInfo& declared, bool polymorphic,
 void WriteStruct(const Json& json, const TypeInfo& declared, bool polymorphic, IDataWriter& writer,
                  const std::string& pointer);
 
-int64_t IntegerIn(const Json& json, int64_t low, int64_t high, const char* expected, const std::string& pointer) {
+int64_t IntegerIn(const Json& json, int64_t low, int64_t high, const char* expected,
+                  const std::string& pointer) {
     if (!json.is_number_integer()) Fail(pointer, std::string("expected ") + expected);
     if (json.is_number_unsigned() && json.get<uint64_t>() > static_cast<uint64_t>(high)) {
         Fail(pointer, std::string("out of range for ") + expected);
@@ -142,25 +147,28 @@ int32_t EnumValue(const Json& json, const EnumInfo& info, const std::string& poi
     }
     const int64_t low = std::numeric_limits<int32_t>::min();
     const int64_t high = std::numeric_limits<int32_t>::max();
-    if (!json.is_number_integer()) Fail(pointer, "expected a value name of " + std::string(info.name));
+    if (!json.is_number_integer())
+        Fail(pointer, "expected a value name of " + std::string(info.name));
     return static_cast<int32_t>(IntegerIn(json, low, high, "a 32-bit integer", pointer));
 }
 
-void WriteValue(const Json& json, const FieldInfo& field, IDataWriter& writer, const std::string& pointer) {
+void WriteValue(const Json& json, const FieldInfo& field, IDataWriter& writer,
+                const std::string& pointer) {
     switch (field.kind) {
         case FieldKind::String:
             if (!json.is_string()) Fail(pointer, "expected a text");
             Check(writer.WriteString(json.get_ref<const std::string&>()), pointer);
             return;
         case FieldKind::Int: {
-            const int64_t value = IntegerIn(json, std::numeric_limits<int32_t>::min(),
-                                            std::numeric_limits<int32_t>::max(), "a 32-bit integer", pointer);
+            const int64_t value =
+                IntegerIn(json, std::numeric_limits<int32_t>::min(),
+                          std::numeric_limits<int32_t>::max(), "a 32-bit integer", pointer);
             Check(writer.WriteI32(static_cast<int32_t>(value)), pointer);
             return;
         }
         case FieldKind::UInt: {
-            const int64_t value =
-                IntegerIn(json, 0, std::numeric_limits<uint32_t>::max(), "an unsigned 32-bit integer", pointer);
+            const int64_t value = IntegerIn(json, 0, std::numeric_limits<uint32_t>::max(),
+                                            "an unsigned 32-bit integer", pointer);
             Check(writer.WriteU32(static_cast<uint32_t>(value)), pointer);
             return;
         }
@@ -178,8 +186,12 @@ void WriteValue(const Json& json, const FieldInfo& field, IDataWriter& writer, c
             Check(writer.WriteFloat(static_cast<float>(value)), pointer);
             return;
         }
-        case FieldKind::Enum: Check(writer.WriteI32(EnumValue(json, *field.enum_type, pointer)), pointer); return;
-        case FieldKind::Struct: WriteStruct(json, TypeOf(field.class_id, pointer), false, writer, pointer); return;
+        case FieldKind::Enum:
+            Check(writer.WriteI32(EnumValue(json, *field.enum_type, pointer)), pointer);
+            return;
+        case FieldKind::Struct:
+            WriteStruct(json, TypeOf(field.class_id, pointer), false, writer, pointer);
+            return;
         case FieldKind::Polymorphic:
             WriteStruct(json, TypeOf(field.class_id, pointer), true, writer, pointer);
             return;
@@ -187,13 +199,15 @@ void WriteValue(const Json& json, const FieldInfo& field, IDataWriter& writer, c
     Fail(pointer, "unknown field kind");
 }
 
-void WriteField(const Json& json, const FieldInfo& field, IDataWriter& writer, const std::string& pointer) {
+void WriteField(const Json& json, const FieldInfo& field, IDataWriter& writer,
+                const std::string& pointer) {
     if (!field.is_list) {
         WriteValue(json, field, writer, pointer);
         return;
     }
     if (!json.is_array()) Fail(pointer, "expected an array");
-    if (json.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) Fail(pointer, "too many elements");
+    if (json.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+        Fail(pointer, "too many elements");
     Check(writer.BeginContainer(static_cast<int32_t>(json.size())), pointer);
     for (std::size_t i = 0; i < json.size(); ++i) {
         WriteValue(json[i], field, writer, pointer + "/" + std::to_string(i));
@@ -201,13 +215,15 @@ void WriteField(const Json& json, const FieldInfo& field, IDataWriter& writer, c
     Check(writer.EndContainer(), pointer);
 }
 
-const TypeInfo& ConcreteType(const Json& json, const TypeInfo& declared, const std::string& pointer) {
+const TypeInfo& ConcreteType(const Json& json, const TypeInfo& declared,
+                             const std::string& pointer) {
     const auto found = json.find(kClassKey);
     const std::string class_pointer = pointer + "/" + std::string(kClassKey);
     if (found == json.end() || !found->is_string()) Fail(class_pointer, "expected the class name");
     const TypeInfo* type = AutogenBundle::FindType(found->get_ref<const std::string&>());
     if (!type || !AutogenBundle::IsSameOrDerived(type->class_id, declared.class_id)) {
-        Fail(class_pointer, "\"" + found->get<std::string>() + "\" is not a " + std::string(declared.name));
+        Fail(class_pointer,
+             "\"" + found->get<std::string>() + "\" is not a " + std::string(declared.name));
     }
     return *type;
 }
@@ -225,7 +241,8 @@ void WriteStruct(const Json& json, const TypeInfo& declared, bool polymorphic, I
     const TypeInfo& type = polymorphic ? ConcreteType(json, declared, pointer) : declared;
     for (const auto& [key, value] : json.items()) {
         if (polymorphic && key == kClassKey) continue;
-        if (!IsFieldOf(type, key)) Fail(pointer + "/" + key, "no such field in " + std::string(type.name));
+        if (!IsFieldOf(type, key))
+            Fail(pointer + "/" + key, "no such field in " + std::string(type.name));
     }
     const auto length = static_cast<int32_t>(type.fields.size() + (polymorphic ? 1 : 0));
     Check(writer.BeginContainer(length), pointer);
@@ -243,7 +260,9 @@ const TypeInfo& SaveType() { return TypeOf(DataSave::STATIC_CLASS_ID, ""); }
 
 }  // namespace
 
-Json RecordToJson(IDataReader& reader, const TypeInfo& type) { return ReadStruct(reader, type, false, ""); }
+Json RecordToJson(IDataReader& reader, const TypeInfo& type) {
+    return ReadStruct(reader, type, false, "");
+}
 
 void RecordFromJson(const Json& json, const TypeInfo& type, IDataWriter& writer) {
     WriteStruct(json, type, false, writer, "");
@@ -265,7 +284,8 @@ DataSave SaveFromJson(const Json& json) {
     RecordFromJson(json, SaveType(), writer);
     MsgPackDataReader reader(bytes.view());
     DataSave save;
-    Check(Meta::SyncSafe(MetaSyncContext::NewForRead(&AutogenBundle::createById, reader, MetaSyncContextOpts::NONE),
+    Check(Meta::SyncSafe(MetaSyncContext::NewForRead(&AutogenBundle::createById, reader,
+                                                     MetaSyncContextOpts::NONE),
                          save, MetaSyncFieldOpts::NONE),
           "");
     return save;

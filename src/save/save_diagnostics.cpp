@@ -17,9 +17,10 @@ std::string SaveDiagnostics::ToString() const {
     std::error_code ignored;
     const bool exists = std::filesystem::exists(SaveFile, ignored);
     return "last version: " + LastSaveAppVersion + ", " + "file: " + SaveFile + ", " +
-           "exists: " + TrueFalse(exists) + ", " + "dir writable: " + TrueFalse(IsDirWritable) + ", " +
-           "last file: " + LastSaveFile + ", " + "persist.error: " + PersistError.ToString() + ", " +
-           "device ids: " + LastSaveDeviceID + " vs " + CurrentDeviceID + ".";
+           "exists: " + TrueFalse(exists) + ", " + "dir writable: " + TrueFalse(IsDirWritable) +
+           ", " + "last file: " + LastSaveFile + ", " +
+           "persist.error: " + PersistError.ToString() + ", " + "device ids: " + LastSaveDeviceID +
+           " vs " + CurrentDeviceID + ".";
 }
 
 std::ostream& operator<<(std::ostream& out, const SaveDiagnostics& diagnostics) {

@@ -58,7 +58,8 @@ protected:
 
     // The file's record, read with this device's secret.
     PersistError LoadFile(DataSave& into, const std::filesystem::path& path) const {
-        return Persister::LoadFromFile(into, path, GameData::DeviceSecret(), &AutogenBundle::createById);
+        return Persister::LoadFromFile(into, path, GameData::DeviceSecret(),
+                                       &AutogenBundle::createById);
     }
 
     engine_test::TempDir dir;

@@ -138,8 +138,9 @@ TEST_F(GameDataTest, SavedFileHoldsTheRecordsAsNestedArrays) {
     AES::Decrypt(FileBytes(file), plain, data.AesSecret());
     const std::vector<uint8_t> content = plain.ToArray();
     ASSERT_GE(content.size(), expected.size());
-    EXPECT_EQ(std::vector<uint8_t>(content.begin(), content.begin() + static_cast<long>(expected.size())),
-              expected.ToVector());
+    EXPECT_EQ(
+        std::vector<uint8_t>(content.begin(), content.begin() + static_cast<long>(expected.size())),
+        expected.ToVector());
     EXPECT_EQ(result.Bytes, static_cast<int64_t>(expected.size()));
 }
 
@@ -244,7 +245,9 @@ TEST_F(GameDataTest, UnreadableFileIsKeptAsideBeforeTheFirstSave) {
         std::function<void(const std::filesystem::path&)> write;
     } cases[] = {
         {"another device's save",
-         [](const std::filesystem::path& path) { WriteSave(path, FullRecord(), "another-device"); }},
+         [](const std::filesystem::path& path) {
+             WriteSave(path, FullRecord(), "another-device");
+         }},
         {"damaged bytes",
          [](const std::filesystem::path& path) {
              std::filesystem::create_directories(path.parent_path());

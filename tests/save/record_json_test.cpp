@@ -45,7 +45,8 @@ TEST(RecordJsonTest, SaveShowsFieldsByNameEnumsByValueNameAndReadsBackTheSame) {
     EXPECT_EQ(json["remote"]["timeRewards"]["daily"]["dayIndex"], 2);
     std::vector<std::string> keys;
     for (const auto& [key, value] : json["local"].items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"extId", "player", "inventory", "progress", "timeRewards", "buffs"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"extId", "player", "inventory", "progress",
+                                              "timeRewards", "buffs"}));
 
     DataSave back = SaveFromJson(json);
     EXPECT_EQ(PackedOf(back.local), PackedOf(save.local));
@@ -60,15 +61,21 @@ TEST(RecordJsonTest, JsonThatDoesNotFitTheRecordIsRefusedWithItsPointer) {
     } cases[] = {
         {"/local/extId", [](Json& j) { j["local"]["extId"] = 5; }, "expected a text"},
         {"/local/player/id", [](Json& j) { j["local"]["player"]["id"] = -1; }, "out of range"},
-        {"/local/player/id", [](Json& j) { j["local"]["player"]["id"] = 4294967296; }, "out of range"},
-        {"/local/player/id", [](Json& j) { j["local"]["player"]["id"] = 1.5; }, "expected an unsigned"},
+        {"/local/player/id", [](Json& j) { j["local"]["player"]["id"] = 4294967296; },
+         "out of range"},
+        {"/local/player/id", [](Json& j) { j["local"]["player"]["id"] = 1.5; },
+         "expected an unsigned"},
         {"/local/player/name", [](Json& j) { j["local"]["player"].erase("name"); }, "missing"},
-        {"/local/player/nick", [](Json& j) { j["local"]["player"]["nick"] = "x"; }, "no such field"},
-        {"/local/buffs/buffs/0/type", [](Json& j) { j["local"]["buffs"]["buffs"][0]["type"] = "BUFF9"; },
+        {"/local/player/nick", [](Json& j) { j["local"]["player"]["nick"] = "x"; },
+         "no such field"},
+        {"/local/buffs/buffs/0/type",
+         [](Json& j) { j["local"]["buffs"]["buffs"][0]["type"] = "BUFF9"; },
          "not a value of EnumBuffType"},
-        {"/local/progress/sequence", [](Json& j) { j["local"]["progress"]["sequence"] = 3; }, "expected an array"},
+        {"/local/progress/sequence", [](Json& j) { j["local"]["progress"]["sequence"] = 3; },
+         "expected an array"},
         {"/local/progress/levelReward/progress",
-         [](Json& j) { j["local"]["progress"]["levelReward"]["progress"] = 1e300; }, "out of range"},
+         [](Json& j) { j["local"]["progress"]["levelReward"]["progress"] = 1e300; },
+         "out of range"},
         {"/remote", [](Json& j) { j["remote"] = Json::array(); }, "expected an object of DataGame"},
     };
     for (const auto& c : cases) {

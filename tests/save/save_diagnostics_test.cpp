@@ -20,8 +20,8 @@ TEST_F(GameDataTest, DiagnosticsReportTheLastSaveTheFolderAndTheError) {
     engine::PlayerPrefs::SetString("last_save_device_id", "stored-digest");
     GameData data(file, "1");
 
-    const SaveDiagnostics diagnostics =
-        data.CollectSaveDiagnostics(PersistError::Fail(PersistCode::IO_ERR, "IO write error: boom"));
+    const SaveDiagnostics diagnostics = data.CollectSaveDiagnostics(
+        PersistError::Fail(PersistCode::IO_ERR, "IO write error: boom"));
 
     EXPECT_EQ(diagnostics.SaveDir, file.parent_path().string());
     EXPECT_TRUE(diagnostics.IsDirWritable);

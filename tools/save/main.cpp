@@ -29,12 +29,14 @@ struct SecretOptions {
 };
 
 void AddSecretOptions(CLI::App& command, SecretOptions& options) {
-    auto* secret = command.add_option("--secret", options.secret, "The save's secret")->type_name("S");
+    auto* secret =
+        command.add_option("--secret", options.secret, "The save's secret")->type_name("S");
     auto* device = command.add_flag("--device-secret", options.device_secret,
                                     "Use this machine's own save secret");
     secret->excludes(device);
-    command.add_option("--data-dir", options.data_dir,
-                       "Data folder of --device-secret (default $XDG_DATA_HOME/triform)")
+    command
+        .add_option("--data-dir", options.data_dir,
+                    "Data folder of --device-secret (default $XDG_DATA_HOME/triform)")
         ->needs(device);
 }
 
