@@ -72,3 +72,11 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TRIFORM_SAVE_IV=short
 if(NOT code EQUAL 1 OR NOT err MATCHES "TRIFORM_SAVE_IV")
   message(FATAL_ERROR "a bad TRIFORM_SAVE_IV: expected exit 1 naming it, got ${code}: ${err}")
 endif()
+
+# JSON that does not fit the record is refused with where it fails, and nothing is written.
+file(WRITE ${WORK_DIR}/short.json "{\"local\": {}, \"remote\": {}}")
+execute_process(COMMAND ${TOOL} pack ${WORK_DIR}/short.json -o ${WORK_DIR}/short.dat --secret right-secret
+  RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR NOT err MATCHES "/local/extId: missing" OR EXISTS ${WORK_DIR}/short.dat)
+  message(FATAL_ERROR "a record with missing fields: expected exit 1 naming /local/extId, got ${code}: ${err}")
+endif()
