@@ -2,6 +2,7 @@
 #include "generated/autogen_bundle.h"
 
 #include "generated/configs.h"
+#include "generated/save_records.h"
 
 namespace game {
 
@@ -255,6 +256,71 @@ constexpr FieldInfo kConfRewardItemFields[] = {
     {"item", FieldKind::Struct, false, ConfItemAmount::STATIC_CLASS_ID, nullptr},
 };
 
+constexpr FieldInfo kDataSaveFields[] = {
+    {"local", FieldKind::Struct, false, DataGame::STATIC_CLASS_ID, nullptr},
+    {"remote", FieldKind::Struct, false, DataGame::STATIC_CLASS_ID, nullptr},
+};
+
+constexpr FieldInfo kDataGameFields[] = {
+    {"extId", FieldKind::String, false, 0, nullptr},
+    {"player", FieldKind::Struct, false, DataPlayer::STATIC_CLASS_ID, nullptr},
+    {"inventory", FieldKind::Struct, false, DataInventory::STATIC_CLASS_ID, nullptr},
+    {"progress", FieldKind::Struct, false, DataProgress::STATIC_CLASS_ID, nullptr},
+    {"timeRewards", FieldKind::Struct, false, DataTimeRewards::STATIC_CLASS_ID, nullptr},
+    {"buffs", FieldKind::Struct, false, DataBuffs::STATIC_CLASS_ID, nullptr},
+};
+
+constexpr FieldInfo kDataPlayerFields[] = {
+    {"id", FieldKind::UInt, false, 0, nullptr},
+    {"name", FieldKind::String, false, 0, nullptr},
+};
+
+constexpr FieldInfo kDataInventoryFields[] = {
+    {"purchased", FieldKind::Struct, true, DataItem::STATIC_CLASS_ID, nullptr},
+    {"equipped", FieldKind::Struct, true, DataItem::STATIC_CLASS_ID, nullptr},
+};
+
+constexpr FieldInfo kDataItemFields[] = {
+    {"amount", FieldKind::UInt, false, 0, nullptr},
+    {"protoId", FieldKind::UInt, false, 0, nullptr},
+};
+
+constexpr FieldInfo kDataProgressFields[] = {
+    {"completed", FieldKind::UInt, false, 0, nullptr},
+    {"position", FieldKind::UInt, false, 0, nullptr},
+    {"sequence", FieldKind::UInt, true, 0, nullptr},
+    {"levelReward", FieldKind::Struct, false, DataLevelReward::STATIC_CLASS_ID, nullptr},
+};
+
+constexpr FieldInfo kDataLevelRewardFields[] = {
+    {"itemId", FieldKind::UInt, false, 0, nullptr},
+    {"progress", FieldKind::Float, false, 0, nullptr},
+};
+
+constexpr FieldInfo kDataTimeRewardsFields[] = {
+    {"offline", FieldKind::Struct, false, DataOfflineReward::STATIC_CLASS_ID, nullptr},
+    {"daily", FieldKind::Struct, false, DataDailyReward::STATIC_CLASS_ID, nullptr},
+};
+
+constexpr FieldInfo kDataOfflineRewardFields[] = {
+    {"lastEntryTime", FieldKind::String, false, 0, nullptr},
+};
+
+constexpr FieldInfo kDataDailyRewardFields[] = {
+    {"nextRewardTime", FieldKind::String, false, 0, nullptr},
+    {"lastEntryTime", FieldKind::String, false, 0, nullptr},
+    {"dayIndex", FieldKind::UInt, false, 0, nullptr},
+};
+
+constexpr FieldInfo kDataBuffsFields[] = {
+    {"buffs", FieldKind::Struct, true, DataBuff::STATIC_CLASS_ID, nullptr},
+};
+
+constexpr FieldInfo kDataBuffFields[] = {
+    {"type", FieldKind::Enum, false, 0, &kEnums[1]},
+    {"level", FieldKind::UInt, false, 0, nullptr},
+};
+
 constexpr TypeInfo kTypes[] = {
     {ConfBase::STATIC_CLASS_ID, "ConfBase", 0, kConfBaseFields, &Create<ConfBase>},
     {ConfVec3::STATIC_CLASS_ID, "ConfVec3", 0, kConfVec3Fields, &Create<ConfVec3>},
@@ -313,6 +379,18 @@ constexpr TypeInfo kTypes[] = {
      kConfDailyRewardItemsCollectionFields, &Create<ConfDailyRewardItemsCollection>},
     {ConfRewardItem::STATIC_CLASS_ID, "ConfRewardItem", 0, kConfRewardItemFields,
      &Create<ConfRewardItem>},
+    {DataSave::STATIC_CLASS_ID, "DataSave", 0, kDataSaveFields, nullptr},
+    {DataGame::STATIC_CLASS_ID, "DataGame", 0, kDataGameFields, &Create<DataGame>},
+    {DataPlayer::STATIC_CLASS_ID, "DataPlayer", 0, kDataPlayerFields, nullptr},
+    {DataInventory::STATIC_CLASS_ID, "DataInventory", 0, kDataInventoryFields, nullptr},
+    {DataItem::STATIC_CLASS_ID, "DataItem", 0, kDataItemFields, nullptr},
+    {DataProgress::STATIC_CLASS_ID, "DataProgress", 0, kDataProgressFields, nullptr},
+    {DataLevelReward::STATIC_CLASS_ID, "DataLevelReward", 0, kDataLevelRewardFields, nullptr},
+    {DataTimeRewards::STATIC_CLASS_ID, "DataTimeRewards", 0, kDataTimeRewardsFields, nullptr},
+    {DataOfflineReward::STATIC_CLASS_ID, "DataOfflineReward", 0, kDataOfflineRewardFields, nullptr},
+    {DataDailyReward::STATIC_CLASS_ID, "DataDailyReward", 0, kDataDailyRewardFields, nullptr},
+    {DataBuffs::STATIC_CLASS_ID, "DataBuffs", 0, kDataBuffsFields, nullptr},
+    {DataBuff::STATIC_CLASS_ID, "DataBuff", 0, kDataBuffFields, nullptr},
 };
 
 }  // namespace
@@ -371,6 +449,18 @@ const TypeInfo* AutogenBundle::FindType(uint32_t class_id) {
         case ConfDailyRewardDay::STATIC_CLASS_ID: return &kTypes[27];
         case ConfDailyRewardItemsCollection::STATIC_CLASS_ID: return &kTypes[28];
         case ConfRewardItem::STATIC_CLASS_ID: return &kTypes[29];
+        case DataSave::STATIC_CLASS_ID: return &kTypes[30];
+        case DataGame::STATIC_CLASS_ID: return &kTypes[31];
+        case DataPlayer::STATIC_CLASS_ID: return &kTypes[32];
+        case DataInventory::STATIC_CLASS_ID: return &kTypes[33];
+        case DataItem::STATIC_CLASS_ID: return &kTypes[34];
+        case DataProgress::STATIC_CLASS_ID: return &kTypes[35];
+        case DataLevelReward::STATIC_CLASS_ID: return &kTypes[36];
+        case DataTimeRewards::STATIC_CLASS_ID: return &kTypes[37];
+        case DataOfflineReward::STATIC_CLASS_ID: return &kTypes[38];
+        case DataDailyReward::STATIC_CLASS_ID: return &kTypes[39];
+        case DataBuffs::STATIC_CLASS_ID: return &kTypes[40];
+        case DataBuff::STATIC_CLASS_ID: return &kTypes[41];
         default: return nullptr;
     }
 }
