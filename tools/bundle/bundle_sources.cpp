@@ -9,6 +9,7 @@
 #include "config/conf_entry.h"
 #include "config/configs.h"
 #include "engine/platform/file_io.h"
+#include "engine/templates/json_text.h"
 #include "generated/autogen_bundle.h"
 #include "generated/configs.h"
 #include "save/hash.h"
@@ -49,13 +50,13 @@ Json ParseFile(const std::filesystem::path& file) {
 void CheckKeys(const Json& object, const std::set<std::string, std::less<>>& allowed,
                const std::string& pointer, const std::string& what) {
     for (const auto& [key, value] : object.items()) {
-        if (!allowed.contains(key)) throw ConfigJsonError(PointerTo(pointer, key), "unknown key of " + what);
+        if (!allowed.contains(key)) throw ConfigJsonError(engine::JsonPointerChild(pointer, key), "unknown key of " + what);
     }
 }
 
 // The entry's class: a generated config the loader can resolve.
 const TypeInfo& EntryClass(const Json& entry, const std::string& pointer) {
-    const std::string at = PointerTo(pointer, "class");
+    const std::string at = engine::JsonPointerChild(pointer, "class");
     if (!entry.contains("class")) throw ConfigJsonError(at, "missing: every entry names its class");
     const Json& name = entry.at("class");
     if (!name.is_string()) throw ConfigJsonError(at, std::string("expected a class name, got ") + name.type_name());
@@ -66,7 +67,7 @@ const TypeInfo& EntryClass(const Json& entry, const std::string& pointer) {
                                       " is no config of its own: it does not derive from ConfBase");
     }
     if (entry.contains("classid")) {
-        const std::string id_at = PointerTo(pointer, "classid");
+        const std::string id_at = engine::JsonPointerChild(pointer, "classid");
         const uint32_t class_id = UInt32From(entry.at("classid"), id_at);
         if (class_id != type->class_id) {
             throw ConfigJsonError(id_at, std::to_string(class_id) + " is not the class id of " +
@@ -93,7 +94,7 @@ std::string CheckedStridText(const Json& strid, const std::string& pointer) {
 void CheckAgrees(const Json& config, const std::string& field, const Json& expected,
                  const std::string& pointer, const std::string& source) {
     if (!config.contains(field) || config.at(field) == expected) return;
-    throw ConfigJsonError(PointerTo(pointer, field), "the config's " + field + " " +
+    throw ConfigJsonError(engine::JsonPointerChild(pointer, field), "the config's " + field + " " +
                                                          config.at(field).dump() + " differs from the " +
                                                          source + " " + expected.dump());
 }
@@ -111,7 +112,7 @@ SourceEntry ReadEntry(const Json& entry, const std::string& pointer) {
     std::optional<uint32_t> default_id;
     if (entry.contains("strid")) {
         const Json& strid = entry.at("strid");
-        const std::string at = PointerTo(pointer, "strid");
+        const std::string at = engine::JsonPointerChild(pointer, "strid");
         if (strid.is_string()) {
             strid_text = CheckedStridText(strid, at);
             result.strid = Hash::CRC32(*strid_text);
@@ -121,16 +122,16 @@ SourceEntry ReadEntry(const Json& entry, const std::string& pointer) {
         }
     }
     if (entry.contains("id")) {
-        result.id = UInt32From(entry.at("id"), PointerTo(pointer, "id"));
-        if (result.id == 0) throw ConfigJsonError(PointerTo(pointer, "id"), "0 is no config id");
+        result.id = UInt32From(entry.at("id"), engine::JsonPointerChild(pointer, "id"));
+        if (result.id == 0) throw ConfigJsonError(engine::JsonPointerChild(pointer, "id"), "0 is no config id");
     } else if (default_id) {
         result.id = *default_id;
     } else {
-        throw ConfigJsonError(PointerTo(pointer, "id"),
+        throw ConfigJsonError(engine::JsonPointerChild(pointer, "id"),
                               "missing: an entry without a string id text needs its id");
     }
     if (entry.contains("format")) {
-        const std::string at = PointerTo(pointer, "format");
+        const std::string at = engine::JsonPointerChild(pointer, "format");
         const uint32_t format = UInt32From(entry.at("format"), at);
         if (format != ConfEntry::FMT_BIN && format != ConfEntry::FMT_LZ4) {
             throw ConfigJsonError(at, "pack stores bodies plainly (0) or LZ4-compressed (1), not as " +
@@ -139,7 +140,7 @@ SourceEntry ReadEntry(const Json& entry, const std::string& pointer) {
         result.format = format;
     }
 
-    const std::string config_at = PointerTo(pointer, "config");
+    const std::string config_at = engine::JsonPointerChild(pointer, "config");
     Json config = entry.contains("config") ? entry.at("config") : Json::object();
     if (!config.is_object()) {
         throw ConfigJsonError(config_at, std::string("expected an object (") + std::string(type.name) +
@@ -201,7 +202,7 @@ void ReadDocument(const std::filesystem::path& file, BundleSources& sources,
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string label = EntryLabel(file, i, entries[i]);
         try {
-            SourceEntry entry = ReadEntry(entries[i], PointerTo("/entries", i));
+            SourceEntry entry = ReadEntry(entries[i], engine::JsonPointerChild("/entries", i));
             entry.origin = label;
             sources.entries.push_back(std::move(entry));
         } catch (const ConfigJsonError& error) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/templates/json_text.h"
 #include "generated/autogen_bundle.h"
 #include "sync/byte_buffer.h"
 #include "sync/meta.h"
@@ -112,7 +113,7 @@ private:
             bool known = false;
             for (const FieldInfo& field : type.fields) known = known || field.name == key;
             if (!known) {
-                throw ConfigJsonError(PointerTo(pointer, key),
+                throw ConfigJsonError(engine::JsonPointerChild(pointer, key),
                                       "unknown field of " + std::string(type.name));
             }
         }
@@ -121,7 +122,7 @@ private:
     void Fields(const Json& object, const TypeInfo& type, const std::string& pointer) {
         for (const FieldInfo& field : type.fields) {
             const std::string name(field.name);
-            const std::string at = PointerTo(pointer, name);
+            const std::string at = engine::JsonPointerChild(pointer, name);
             if (object.contains(name)) {
                 Field(object.at(name), field, at);
                 continue;
@@ -144,7 +145,7 @@ private:
             throw ConfigJsonError(pointer, std::string("expected an array, got ") + value.type_name());
         }
         Ensure(writer_.BeginContainer(static_cast<int32_t>(value.size())));
-        for (std::size_t i = 0; i < value.size(); ++i) Value(value[i], field, PointerTo(pointer, i));
+        for (std::size_t i = 0; i < value.size(); ++i) Value(value[i], field, engine::JsonPointerChild(pointer, i));
         Ensure(writer_.EndContainer());
     }
 
@@ -170,7 +171,7 @@ private:
 
     void Polymorphic(const Json& object, const TypeInfo& declared, const std::string& pointer) {
         if (!object.is_object()) Mismatch(object, "an object", pointer);
-        const std::string at = PointerTo(pointer, std::string(kClassKey));
+        const std::string at = engine::JsonPointerChild(pointer, std::string(kClassKey));
         if (!object.contains(kClassKey)) {
             throw ConfigJsonError(at, "missing: names the class, " + std::string(declared.name) +
                                           " or one derived from it");
@@ -243,7 +244,7 @@ private:
     void Fields(const TypeInfo& type, Json& object, const std::string& pointer) {
         for (const FieldInfo& field : type.fields) {
             const std::string name(field.name);
-            object[name] = Field(field, PointerTo(pointer, name));
+            object[name] = Field(field, engine::JsonPointerChild(pointer, name));
         }
     }
 
@@ -254,7 +255,7 @@ private:
         Ensure(reader_.GetContainerSize(count), pointer);
         Json list = Json::array();
         for (int32_t i = 0; i < count; ++i) {
-            list.push_back(Value(field, PointerTo(pointer, static_cast<std::size_t>(i))));
+            list.push_back(Value(field, engine::JsonPointerChild(pointer, static_cast<std::size_t>(i))));
         }
         Ensure(reader_.EndContainer(), pointer);
         return list;
@@ -329,24 +330,6 @@ Json JsonOf(IMetaStruct& conf) { return JsonFromBody(WireFormOf(conf), TypeOf(co
 
 uint32_t UInt32From(const Json& value, const std::string& pointer) {
     return BodyWriter::Integer<uint32_t>(value, pointer);
-}
-
-std::string PointerTo(const std::string& parent, const std::string& key) {
-    std::string escaped;
-    for (const char c : key) {
-        if (c == '~') {
-            escaped += "~0";
-        } else if (c == '/') {
-            escaped += "~1";
-        } else {
-            escaped += c;
-        }
-    }
-    return parent + "/" + escaped;
-}
-
-std::string PointerTo(const std::string& parent, std::size_t index) {
-    return parent + "/" + std::to_string(index);
 }
 
 }  // namespace game::bundle

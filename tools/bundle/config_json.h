@@ -50,8 +50,4 @@ Json JsonOf(IMetaStruct& conf);
 // A JSON value that must be a 32-bit unsigned integer; ConfigJsonError otherwise.
 uint32_t UInt32From(const Json& value, const std::string& pointer);
 
-// Text for a JSON pointer: the parent pointer and one more key or index.
-std::string PointerTo(const std::string& parent, const std::string& key);
-std::string PointerTo(const std::string& parent, std::size_t index);
-
 }  // namespace game::bundle
