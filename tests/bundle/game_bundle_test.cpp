@@ -25,12 +25,9 @@ class GameBundle : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine::Resources::SetRoot(std::filesystem::path(TRIFORM_TEST_ASSETS) / "Resources");
-        configs_ = game::LoadGameConfigs().release();
+        configs_ = game::LoadGameConfigs();
     }
-    static void TearDownTestSuite() {
-        delete configs_;
-        configs_ = nullptr;
-    }
+    static void TearDownTestSuite() { configs_.reset(); }
 
     // The inventory item an item amount grants.
     static void ExpectInventoryItem(const game::ConfItemAmount& amount, const std::string& where) {
@@ -49,10 +46,10 @@ protected:
         }
     }
 
-    static Configs* configs_;
+    static std::unique_ptr<Configs> configs_;
 };
 
-Configs* GameBundle::configs_ = nullptr;
+std::unique_ptr<Configs> GameBundle::configs_;
 
 TEST_F(GameBundle, EveryEntryResolves) {
     ASSERT_GT(configs_->Count(), 0u);
