@@ -158,10 +158,11 @@ SourceEntry ReadEntry(const Json& entry, const std::string& pointer) {
 
 std::string EntryLabel(const std::filesystem::path& file, std::size_t index, const Json& entry) {
     std::string label = file.string() + ": entry " + std::to_string(index);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a temporary concatenation here.
     if (entry.is_object() && entry.contains("strid") && entry.at("strid").is_string()) {
-        label += " " + entry.at("strid").dump();
+        label.append(" ").append(entry.at("strid").dump());
     } else if (entry.is_object() && entry.contains("id")) {
-        label += " (id " + entry.at("id").dump() + ")";
+        label.append(" (id ").append(entry.at("id").dump()).append(")");
     }
     return label;
 }
