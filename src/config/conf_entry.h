@@ -22,6 +22,7 @@ struct ConfEntry {
 
     uint32_t format = FMT_BIN;
     uint32_t id = 0;
+    uint32_t strid = 0;  // CRC-32 of the string id the entry is registered under; 0: none
     uint32_t class_id = 0;
     int64_t stream_pos = 0;              // absolute position of the body in the bundle
     int32_t stream_size = 0;             // stored length of the body

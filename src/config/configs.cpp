@@ -219,6 +219,7 @@ int Configs::Add(uint32_t id, ConfEntry entry, uint32_t strid) {
     if (ids_.Contains(id)) return 1;
     if (strid != 0 && strids_.Contains(strid)) return 2;
     if (entry._conf) ++resolved_;
+    entry.strid = strid;
     const std::size_t index = data_.size();
     data_.push_back(std::move(entry));
     ids_.Insert(id, index);
@@ -232,6 +233,7 @@ bool Configs::Replace(uint32_t id, ConfEntry entry) {
     // The count follows what the slot holds now.
     if (data_[index]._conf) --resolved_;
     if (entry._conf) ++resolved_;
+    entry.strid = data_[index].strid;
     data_[index] = std::move(entry);
     return true;
 }

@@ -147,10 +147,12 @@ public:
     // The strid texts of all configs in table order (this resolves every entry).
     std::vector<std::string> GetList();
 
-    // Appends entry under id and strid (a strid of 0 is not registered). Returns 0, or 1
-    // when the id exists, 2 when the strid is not 0 and exists; nothing changes then.
+    // Appends entry under id and strid (a strid of 0 is not registered), which the entry's
+    // strid then records. Returns 0, or 1 when the id exists, 2 when the strid is not 0
+    // and exists; nothing changes then.
     int Add(uint32_t id, ConfEntry entry, uint32_t strid);
-    // Puts entry where id's entry is; false when there is none. The ids stay as they were.
+    // Puts entry where id's entry is; false when there is none. The ids stay as they were,
+    // and so does the strid the entry records.
     bool Replace(uint32_t id, ConfEntry entry);
 
     // Forgets conf, when it is the resolved config of its entry, so that the next lookup
