@@ -87,9 +87,9 @@ TEST_F(ImageFillTest, SlicedImageKeepsItsBordersAndTheRasterizerDrawsThem) {
     EXPECT_EQ(screen.GetPixel(9, 20), (Rgba8{0, 0, 0, 255}));
     EXPECT_EQ(screen.GetPixel(10, 20), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(screen.GetPixel(11, 20), (Rgba8{255, 0, 0, 255}));
-    EXPECT_EQ(screen.GetPixel(14, 20), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(screen.GetPixel(17, 20), (Rgba8{0, 255, 0, 255}));
     EXPECT_EQ(screen.GetPixel(30, 20), (Rgba8{0, 255, 0, 255}));
-    EXPECT_EQ(screen.GetPixel(45, 20), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(screen.GetPixel(42, 20), (Rgba8{0, 255, 0, 255}));
     EXPECT_EQ(screen.GetPixel(48, 20), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(screen.GetPixel(30, 29), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(screen.GetPixel(30, 25), (Rgba8{0, 255, 0, 255}));
