@@ -115,7 +115,7 @@ void RegisterUiComponents() {
     auto image = ComponentRegistry::Register<Image>("Image");
     GraphicFields(image)
         .Field("sprite", &Image::sprite_)
-        .Field("type", &Image::type_)
+        .Field("imageType", &Image::type_)
         .Field("fillCenter", &Image::fillCenter_)
         .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnit_)
         .Field("fillMethod", &Image::fillMethod_)
