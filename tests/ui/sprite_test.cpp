@@ -9,6 +9,8 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/resources/resources.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/animation_curve.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -139,6 +141,35 @@ TEST_F(SpriteTest, WindowTemplatesAuthorTheUiComponents) {
         ADD_FAILURE() << "a bad fill method loaded";
     } catch (const engine::ResourceError& error) {
         EXPECT_NE(std::string(error.what()).find("/components/0/fillMethod: unknown value \"Spiral\""), std::string::npos)
+            << error.what();
+    }
+}
+
+// A game component with an authored curve, as fades and tweens take them.
+class Fader : public engine::Component {
+public:
+    engine::AnimationCurve curve;
+};
+
+TEST_F(SpriteTest, CurvesAreAuthoredInTemplates) {
+    engine::ComponentRegistry::Register<Fader>("TestFader").Field("curve", &Fader::curve);
+    engine_test::WriteText(folder.Path() / "Fade.prefab.json",
+                           R"({"components": [{"type": "TestFader", "curve": [[0, 0], [0.5, 1, 2, 0], [1, 0]]}]})");
+    const Fader* fader = engine::Resources::Load<Fader>("Fade");
+    ASSERT_NE(fader, nullptr);
+    ASSERT_EQ(fader->curve.length(), 3);
+    EXPECT_EQ(fader->curve.keys()[1].inTangent, 2);
+    EXPECT_EQ(fader->curve.Evaluate(0.5f), 1);
+    EXPECT_EQ(fader->curve.Evaluate(1), 0);
+
+    engine_test::WriteText(folder.Path() / "Bad.prefab.json",
+                           R"({"components": [{"type": "TestFader", "curve": [[0, 0], [0, 1]]}]})");
+    try {
+        engine::Resources::Load<Fader>("Bad");
+        ADD_FAILURE() << "keys at one time loaded";
+    } catch (const engine::ResourceError& error) {
+        EXPECT_NE(std::string(error.what()).find("/components/0/curve/1: keys must come in increasing time"),
+                  std::string::npos)
             << error.what();
     }
 }
