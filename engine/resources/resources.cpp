@@ -28,6 +28,30 @@ ResourceState& State() {
     return state;
 }
 
+std::vector<std::pair<std::string, Resources::Decoder>>& Decoders() {
+    static std::vector<std::pair<std::string, Resources::Decoder>> decoders;
+    return decoders;
+}
+
+const Resources::Decoder* FindDecoder(std::string_view label) {
+    for (const auto& [suffix, decode] : Decoders()) {
+        if (label.ends_with(suffix)) return &decode;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Object> Decode(const Resources::Decoder& decode, const ResourceFile& file, const std::string& name,
+                               const std::string& contents) {
+    std::unique_ptr<Object> resource;
+    try {
+        resource = decode(name, contents);
+    } catch (const std::exception& error) {
+        throw ResourceError(file.label + ": " + error.what());
+    }
+    if (!resource) throw ResourceError(file.label + ": the file could not be decoded");
+    return resource;
+}
+
 const std::filesystem::path& CheckedRoot() {
     const auto& root = State().root;
     if (root.empty()) throw std::logic_error("Resources: no root folder is set (Resources::SetRoot)");
@@ -62,8 +86,13 @@ public:
             resource = BuildPrototype(file);
         } else {
             const std::string* text = prefetched_ ? prefetched_->Text(file.label) : nullptr;
-            resource = std::make_unique<TextAsset>(file.path.substr(file.path.rfind('/') + 1),
-                                                   text ? *text : ReadResourceFile(state.root, file));
+            std::string name = file.path.substr(file.path.rfind('/') + 1);
+            std::string contents = text ? *text : ReadResourceFile(state.root, file);
+            if (const Resources::Decoder* decode = FindDecoder(file.label)) {
+                resource = Decode(*decode, file, name, contents);
+            } else {
+                resource = std::make_unique<TextAsset>(std::move(name), std::move(contents));
+            }
         }
         return *state.loaded.emplace(file.label, std::move(resource)).first->second;
     }
@@ -123,6 +152,19 @@ void Resources::SetRoot(const std::filesystem::path& root) {
 }
 
 const std::filesystem::path& Resources::Root() { return State().root; }
+
+void Resources::RegisterDecoder(std::string suffix, Decoder decode) {
+    if (suffix.empty()) throw std::invalid_argument("suffix: a decoder needs a file-name suffix");
+    if (!decode) throw std::invalid_argument("decode: the decoder is empty");
+    auto& decoders = Decoders();
+    for (auto& [known, existing] : decoders) {
+        if (known == suffix) {
+            existing = std::move(decode);
+            return;
+        }
+    }
+    decoders.emplace_back(std::move(suffix), std::move(decode));
+}
 
 Object* Resources::LoadObject(std::string_view path, ResourceKind kind) {
     return Loader(nullptr).LoadFirst(path, kind);

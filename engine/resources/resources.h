@@ -8,6 +8,7 @@
 // main thread.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +31,15 @@ public:
     // Empty until SetRoot; loading before that is std::logic_error.
     static const std::filesystem::path& Root();
 
+    // Files whose name ends with suffix (".png") load as what decode makes of their bytes
+    // rather than as text assets; name is the file's name up to its first dot. A decoder
+    // throws (any std::exception) for bytes it cannot read, and the load then fails with
+    // a ResourceError naming the file. Registering a suffix again replaces its decoder.
+    using Decoder = std::function<std::unique_ptr<Object>(const std::string& name, const std::string& contents)>;
+    static void RegisterDecoder(std::string suffix, Decoder decode);
+
     // T is GameObject (a template's prototype), a component type (the first T on a
-    // template's root), TextAsset, or Object (whatever the path holds).
+    // template's root), TextAsset, or any other resource type (what a decoder makes).
     template <class T>
     static T* Load(std::string_view path) {
         return As<T>(LoadObject(path, KindFor<T>()));
@@ -76,7 +84,7 @@ public:
         } else if constexpr (std::is_same_v<T, TextAsset>) {
             return ResourceKind::Text;
         } else {
-            static_assert(std::is_same_v<T, Object>, "resources are templates, components on them or text assets");
+            static_assert(std::is_base_of_v<Object, T>, "resources are templates, components on them or objects");
             return ResourceKind::Any;
         }
     }

@@ -2,7 +2,8 @@
 // How each kind of reflected field is read from a template and fixed up after a copy.
 // Supported: int, float, double, bool, std::string, registered enums (by name), Vector2/3/4,
 // Quaternion, Color, Ref<GameObject>, Ref<T> of a component type, Ref<T> of another
-// resource type (TextAsset), and std::vector of any of these.
+// resource type (TextAsset), std::vector of any of these, and any type F for which a
+// ReadTemplateValue(const FieldSource&, F&) is found beside F (an authored curve).
 
 #include <string>
 #include <type_traits>
@@ -117,6 +118,8 @@ void ReadField(const FieldSource& source, F& out) {
         out = source.ReadColor();
     } else if constexpr (IsRef<F>::value) {
         ReadReference(source, out);
+    } else if constexpr (requires { ReadTemplateValue(source, out); }) {
+        ReadTemplateValue(source, out);
     } else if constexpr (IsVector<F>::value) {
         // Sized first: references fill their slots in place once the tree is built.
         const size_t count = source.ArraySize();

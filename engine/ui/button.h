@@ -1,0 +1,20 @@
+#pragma once
+// A button: a click (press and release on it) raises onClick while it is interactable.
+
+#include "engine/core/event.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Event<> onClick;
+
+    Button() = default;
+    // A copy keeps the authored state; handlers stay with the original.
+    Button(const Button& other) : Selectable(other) {}
+
+    void OnPointerClick(PointerEventData& event) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// The base of the interactive controls (buttons, toggles, sliders, drop-downs): whether
+// it is interactable (itself and through its canvas groups), the graphic it tints, and
+// the colour transition between its normal, highlighted (pointer over it), pressed and
+// disabled looks, faded over fadeDuration seconds of real time.
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
+
+namespace engine {
+
+struct ColorBlock {
+    Color normalColor{1, 1, 1, 1};
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    float colorMultiplier = 1;
+    float fadeDuration = 0.1f;
+};
+
+enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
+
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
+public:
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool value) { interactable_ = value; }
+    // Interactable itself, live, and allowed by every canvas group above.
+    bool IsInteractable() const;
+
+    Graphic* targetGraphic() const { return targetGraphic_.Get(); }
+    void SetTargetGraphic(Graphic* graphic);
+    ColorBlock colors() const;
+    void SetColors(const ColorBlock& colors);
+
+    SelectionState currentSelectionState() const;
+    bool isPointerInside() const { return pointerInside_; }
+    bool isPointerDown() const { return pointerDown_; }
+
+    void OnPointerDown(PointerEventData& event) override;
+    void OnPointerUp(PointerEventData& event) override;
+    void OnPointerEnter(PointerEventData& event) override;
+    void OnPointerExit(PointerEventData& event) override;
+
+    void RemapReferences(const CloneMap& map) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    friend void RegisterUiComponents();
+
+    bool interactable_ = true;
+    Ref<Graphic> targetGraphic_;
+    // The colour block, one field each so templates can set them.
+    Color normalColor_ = ColorBlock{}.normalColor;
+    Color highlightedColor_ = ColorBlock{}.highlightedColor;
+    Color pressedColor_ = ColorBlock{}.pressedColor;
+    Color disabledColor_ = ColorBlock{}.disabledColor;
+    float colorMultiplier_ = ColorBlock{}.colorMultiplier;
+    float fadeDuration_ = ColorBlock{}.fadeDuration;
+
+private:
+    Color TargetTint() const;
+    void SnapTint();
+
+    bool pointerInside_ = false;
+    bool pointerDown_ = false;
+    Color fadeFrom_;
+    Color fadeTo_;
+    float fadeTime_ = 0;
+};
+
+}  // namespace engine
