@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/ui_texture.h"
 
 namespace engine {

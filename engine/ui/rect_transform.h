@@ -9,7 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 #include "engine/ui/ui_texture.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/ui/font.h"
-#include "engine/ui/rect.h"
+#include "engine/core/rect.h"
 
 namespace engine {
 

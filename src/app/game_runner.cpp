@@ -22,6 +22,8 @@
 #include "engine/resources/resources.h"
 #include "engine/templates/engine_components.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/font.h"
+#include "engine/ui/ui_registration.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
 
@@ -92,6 +94,8 @@ int RunGame(const LaunchOptions& options) {
                                    : std::filesystem::path(options.assetsDir);
     engine::Resources::SetRoot(assets / "Resources");
     engine::RegisterEngineComponents();
+    engine::RegisterUiComponents();
+    engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
     engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
 
     // Declared in this order so the renderer goes first, then the engine, then the window

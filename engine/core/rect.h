@@ -1,5 +1,6 @@
 #pragma once
-// An axis-aligned rectangle: its lower-left corner and its size. UI rectangles use y up.
+// An axis-aligned rectangle: its lower-left corner and its size (y up). UI elements and
+// camera viewports use it.
 
 #include <algorithm>
 
