@@ -11,6 +11,7 @@
 #include <msgpack.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,7 +67,7 @@ const std::vector<uint8_t>& Bytes() {
 template <class Stream>
 class RawBagPacker {
 public:
-    explicit RawBagPacker(Stream& stream) : pk_(stream) {}
+    explicit RawBagPacker(Stream& stream) : stream_(stream), pk_(stream) {}
 
     void Pack(const SampleBag& bag) {
         pk_.pack_array(2);
@@ -91,6 +92,14 @@ private:
             pk_.pack_fix_int32(v);
         }
     }
+    // msgpack-c's pack_float turns integral values into integers; a float stays float32.
+    void Float(float v) {
+        const auto bits = std::bit_cast<uint32_t>(v);
+        const char element[5] = {static_cast<char>(0xca), static_cast<char>(bits >> 24),
+                                 static_cast<char>(bits >> 16), static_cast<char>(bits >> 8),
+                                 static_cast<char>(bits)};
+        stream_.write(element, sizeof element);
+    }
     void Text(const std::string& s) {
         pk_.pack_v4raw(static_cast<uint32_t>(s.size()));
         pk_.pack_v4raw_body(s.data(), static_cast<uint32_t>(s.size()));
@@ -104,14 +113,14 @@ private:
     void Gem(const SampleGem& gem) {
         Head(gem, 5);
         I32(gem.power);
-        pk_.pack_float(gem.weight);
+        Float(gem.weight);
         pk_.pack_array(static_cast<uint32_t>(gem.tags->size()));
         for (const auto& tag : *gem.tags) Text(tag);
     }
     void Tool(const SampleTool& tool) {
         Head(tool, 6);
         I32(tool.level);
-        pk_.pack_float(tool.durability);
+        Float(tool.durability);
         pk_.pack_array(static_cast<uint32_t>(tool.scores->size()));
         for (int32_t score : *tool.scores) I32(score);
         if (tool.broken) {
@@ -121,6 +130,7 @@ private:
         }
     }
 
+    Stream& stream_;
     msgpack::packer<Stream> pk_;
 };
 

@@ -82,7 +82,18 @@ bool Configs::LoadTable(MemoryStream stream) {
                      version, header_size));
     if (format != BIN_REGULAR) return Check(false, "Unknown format");
 
-    const std::span<const uint8_t> table_bytes = ContentOf(source_).subspan(kHeaderSize);
+    // The table reader throws on an element family it does not read; that is a broken
+    // table like any other, answered by the verification mode instead of escaping.
+    try {
+        if (!ReadTable(ContentOf(source_).subspan(kHeaderSize), header_size)) return false;
+    } catch (const MsgPackFormatException& error) {
+        return Check(false, error.what());
+    }
+    Log::Info("Loading configs done");
+    return true;
+}
+
+bool Configs::ReadTable(std::span<const uint8_t> table_bytes, uint32_t header_size) {
     MsgPackDataReader table(table_bytes);
     int32_t count = 0;
     if (table.BeginContainer() != MetaIoError::NONE) return Check(false, "bad table");
@@ -98,7 +109,6 @@ bool Configs::LoadTable(MemoryStream stream) {
     for (int32_t row = 0; row < count; ++row) {
         if (!ReadRow(table, bodies_start)) return false;
     }
-    Log::Info("Loading configs done");
     return true;
 }
 

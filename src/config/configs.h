@@ -182,6 +182,8 @@ private:
     static constexpr std::size_t kNoEntry = IdIndex::kNone;
 
     bool LoadTable(MemoryStream stream);
+    // The rows of a table whose bytes start at table_bytes.
+    bool ReadTable(std::span<const uint8_t> table_bytes, uint32_t header_size);
     bool ReadRow(MsgPackDataReader& table, int64_t bodies_start);
     std::size_t EntryIndexOfId(uint32_t id) const;
     std::size_t EntryIndexOfStrid(std::string_view strid) const;

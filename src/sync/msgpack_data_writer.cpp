@@ -1,5 +1,6 @@
 #include "sync/msgpack_data_writer.h"
 
+#include <bit>
 #include <stdexcept>
 
 #include <msgpack/pack.hpp>
@@ -50,7 +51,14 @@ MetaIoError MsgPackDataWriter::WriteU32(uint32_t value) {
 }
 
 MetaIoError MsgPackDataWriter::WriteFloat(float value) {
-    Packer(*stream_).pack_float(value);
+    // msgpack-c's pack_float writes a float with an integral value as an integer, as
+    // wide as int64, which is not a float32 and which the reader refuses: the float32
+    // element is put together here: the prefix, then the bits big-endian.
+    const auto bits = std::bit_cast<uint32_t>(value);
+    const char element[5] = {static_cast<char>(0xca), static_cast<char>(bits >> 24),
+                             static_cast<char>(bits >> 16), static_cast<char>(bits >> 8),
+                             static_cast<char>(bits)};
+    stream_->write(element, sizeof element);
     return decSpace();
 }
 

@@ -148,6 +148,24 @@ TEST(ConfigsLoad, LenientModeWarnsAndKeepsTheRowsReadSoFar) {
     EXPECT_EQ(log.warnings, std::vector<std::string>{"Loading failed! 0 id"});
 }
 
+// A table element of a family the reader does not read (here str8) is a broken table
+// like any other: lenient loading answers false with a warning instead of throwing.
+TEST(ConfigsLoad, LenientModeWarnsOnATableElementOfAnUnreadFamily) {
+    CapturedLog log;
+    Configs configs(TestConfigClasses());
+    configs.SetStrictLoadingVerification(false);
+
+    bool loaded = true;
+    const Bytes table = {0x91, 0x96, 0xd9, 0x01, 'x', 0, 0, 0, 0, 0};
+    EXPECT_NO_THROW(loaded = configs.Load(StreamOf(BundleOf(table, {}))));
+
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(configs.Count(), 0u);
+    EXPECT_EQ(log.warnings,
+              std::vector<std::string>{
+                  "Loading failed! MsgPackDataReader: unsupported element prefix 0xd9 at byte 2"});
+}
+
 TEST(ConfigsLoad, ClearForgetsEverythingAndTheExtensionLoadsAfresh) {
     Configs configs(TestConfigClasses());
     ASSERT_TRUE(configs.Load(StreamOf(BundleOf({Row(5, Hash::CRC32("@five"))}))));

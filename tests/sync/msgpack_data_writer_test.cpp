@@ -67,6 +67,13 @@ TEST(MsgPackDataWriter, WritesEveryValueInItsExactForm) {
         {"false", [](MsgPackDataWriter& w) { return w.WriteBool(false); }, Bytes({0xc2}), 1},
         {"float32", [](MsgPackDataWriter& w) { return w.WriteFloat(1.5f); },
          Bytes({0xca, 0x3f, 0xc0, 0x00, 0x00}), 5},
+        // Integral values stay float32 too: never an integer form, never int64.
+        {"float32 2.0", [](MsgPackDataWriter& w) { return w.WriteFloat(2.0f); },
+         Bytes({0xca, 0x40, 0x00, 0x00, 0x00}), 5},
+        {"float32 0.0", [](MsgPackDataWriter& w) { return w.WriteFloat(0.0f); },
+         Bytes({0xca, 0x00, 0x00, 0x00, 0x00}), 5},
+        {"float32 -2^40", [](MsgPackDataWriter& w) { return w.WriteFloat(-0x1p40f); },
+         Bytes({0xca, 0xd3, 0x80, 0x00, 0x00}), 5},
         {"empty text fixraw", Text(0), Bytes({0xa0}), 1},
         {"text bytes follow the header",
          [](MsgPackDataWriter& w) { return w.WriteString("h\xc3\xa9"); },
