@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "app/game_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -95,6 +96,7 @@ int RunGame(const LaunchOptions& options) {
     engine::Resources::SetRoot(assets / "Resources");
     engine::RegisterEngineComponents();
     engine::RegisterUiComponents();
+    RegisterGameComponents();
     engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
     engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
 

@@ -1,0 +1,14 @@
+#include "app/game_components.h"
+
+#include "engine/templates/component_registry.h"
+#include "vehicle/health_component.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+    engine::ComponentRegistry::Register<HealthComponent>("HealthComponent")
+        .Field("_maxHealth", &HealthComponent::_maxHealth)
+        .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+// Hit points of anything that can be damaged: the player's vehicle, the boss, storm-cloud
+// targets. Health comes back at a fixed rate while the object is not being hit; a hit
+// pauses that for one frame. Once health reaches 0 the object is dead for good.
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+
+namespace game {
+
+class HealthComponent : public engine::Component {
+public:
+    // Authored per object in its template.
+    float _maxHealth = 100;
+    float _regenerationPerSecond = 0;
+
+    engine::Event<> OnDied;              // every damage that leaves health at 0
+    engine::Event<float> OnChangeValue;  // the new health ratio, after damage or regeneration
+    engine::Event<float> OnDamageTaken;  // the damage amount
+
+    HealthComponent() = default;
+    // A copy keeps the authored values; its events start without subscribers.
+    HealthComponent(const HealthComponent& other)
+        : Component(other), _maxHealth(other._maxHealth), _regenerationPerSecond(other._regenerationPerSecond) {}
+
+    float Health() const { return health_; }
+    bool IsDead() const { return isDead_; }
+    float MaxHealth() const { return _maxHealth; }
+    float HealthRatio() const;
+
+    // The only way damage is dealt. A negative amount is refused before anything changes.
+    void ApplyDamage(float amount);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void SetHealth(float health);
+
+    float health_ = 0;
+    bool isDead_ = false;
+    bool _canRegeneration = true;
+};
+
+}  // namespace game
