@@ -15,7 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ray.h"
-#include "engine/render/rect.h"
+#include "engine/ui/rect.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
