@@ -51,12 +51,14 @@ TEST_F(UiRenderTest, CanvasDrawsItsImageAndLabelOverTheCube) {
 
 TEST_F(UiRenderTest, GpuAgreesWithTheSoftwareRasterizer) {
     // Corners that differ, so bilinear filtering shows across the image, drawn translucent
-    // so that blending shows too; a plain quad and text over it.
+    // so that blending shows too; a plain quad and text over it, and an image clipped by a
+    // mask whose edges fall between pixel centres.
     engine::UiTexture gradient("Gradient", 2, 2);
     gradient.SetPixels({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 128}, {255, 255, 255, 255}});
     MakeRawImage(canvas, {4, 10, 40, 50}, gradient, {1, 1, 1, 0.75f});
     MakePlainImage(canvas, {30, 40, 30, 30}, {1, 1, 0, 0.5f});
     MakeLabel(canvas, "Ag", {2, 64, 60, 30});
+    MakePlainImage(MakeMask(canvas, {44.3f, 5.6f, 15.5f, 20.2f}), {-10, -10, 40, 40}, {1, 0, 1, 0.9f});
     engine.Frame(0.016);
 
     const engine::RgbaImage frame = renderer.CaptureScreen();
