@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Color Image::At(int x, int y) const {
+Color RgbaImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         throw std::out_of_range("Pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                                 ") is outside the " + std::to_string(width) + "x" +
@@ -16,7 +16,7 @@ Color Image::At(int x, int y) const {
     return {rgba[at] / 255.0f, rgba[at + 1] / 255.0f, rgba[at + 2] / 255.0f, rgba[at + 3] / 255.0f};
 }
 
-void WritePng(const Image& image, const std::string& path) {
+void WritePng(const RgbaImage& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4) {
         throw std::invalid_argument("Cannot write an empty picture to " + path + ".");

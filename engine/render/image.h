@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct Image {
+struct RgbaImage {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4 bytes
@@ -22,6 +22,6 @@ struct Image {
 
 // Writes the picture as PNG. Throws std::runtime_error naming the file when it cannot be
 // written, and std::invalid_argument for an empty picture.
-void WritePng(const Image& image, const std::string& path);
+void WritePng(const RgbaImage& image, const std::string& path);
 
 }  // namespace engine

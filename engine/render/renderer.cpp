@@ -16,6 +16,7 @@
 #include "engine/render/gl/gpu_mesh_cache.h"
 #include "engine/render/gl/render_targets.h"
 #include "engine/render/gl/shaders.h"
+#include "engine/render/gl/ui_pass.h"
 #include "engine/render/light.h"
 #include "engine/render/render_environment.h"
 #include "engine/window/driver_state_scope.h"
@@ -45,14 +46,15 @@ public:
     Impl& operator=(const Impl&) = delete;
 
     void Render();
-    Image CaptureScreen() const { return targets_.ReadScreen(); }
-    Image ReadPixels(const RenderTexture& texture) const { return targets_.ReadTexture(texture); }
+    RgbaImage CaptureScreen() const { return targets_.ReadScreen(); }
+    RgbaImage ReadPixels(const RenderTexture& texture) const { return targets_.ReadTexture(texture); }
     const RenderStats& stats() const { return stats_; }
 
 private:
     void DrawCamera(const Camera& camera);
     void SetMeshUniforms(const Camera& camera);
     void DrawBatches(bool transparent);
+    void DrawUi();
 
     Window& window_;
     GlProgram meshProgram_;
@@ -61,6 +63,7 @@ private:
     GpuMeshCache meshes_;
     RenderTargets targets_;
     EffectBuffer effects_;
+    UiPass ui_;
     DrawList list_;
     RenderStats stats_;
 };
@@ -70,6 +73,7 @@ void Renderer::Impl::Render() {
     stats_ = {};
     meshes_.Collect();
     targets_.Collect();
+    ui_.Collect();
     std::vector<Camera*> cameras = Camera::allCameras();
     // Pictures for textures come first, so the screen's cameras can show them this frame.
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
@@ -82,6 +86,7 @@ void Renderer::Impl::Render() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Camera* camera : cameras) DrawCamera(*camera);
+    DrawUi();
     if (!window_.hidden()) {
         targets_.PresentScreen();
         window_.SwapBuffers();
@@ -150,6 +155,13 @@ void Renderer::Impl::DrawCamera(const Camera& camera) {
     glBindVertexArray(0);
 }
 
+void Renderer::Impl::DrawUi() {
+    targets_.BindScreen(window_.width(), window_.height());
+    const UiPassStats drawn = ui_.Draw(window_.width(), window_.height());
+    stats_.drawCalls += drawn.drawCalls;
+    stats_.uiTextureUploads = drawn.textureUploads;
+}
+
 void Renderer::Impl::SetMeshUniforms(const Camera& camera) {
     const Matrix4 view = camera.worldToCameraMatrix();
     const Matrix4 projection = camera.projectionMatrix();
@@ -198,8 +210,8 @@ Renderer::Renderer(Engine& engine, Window& window) : hookToken_(std::make_shared
 Renderer::~Renderer() = default;
 
 void Renderer::Render() { impl_->Render(); }
-Image Renderer::CaptureScreen() const { return impl_->CaptureScreen(); }
-Image Renderer::ReadPixels(const RenderTexture& texture) const { return impl_->ReadPixels(texture); }
+RgbaImage Renderer::CaptureScreen() const { return impl_->CaptureScreen(); }
+RgbaImage Renderer::ReadPixels(const RenderTexture& texture) const { return impl_->ReadPixels(texture); }
 const RenderStats& Renderer::stats() const { return impl_->stats(); }
 
 }  // namespace engine

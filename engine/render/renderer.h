@@ -2,7 +2,7 @@
 // Draws the scene with OpenGL 3.3 core (features that OpenGL ES 3.0 has as well) into the
 // window's context. Created after the engine and the window, it draws every frame from the
 // engine's render hook: each enabled camera in turn (those with a target texture first),
-// then the frame goes to the window. Headless runs make no Renderer at all: the effects
+// then the UI's canvases over them, then the frame goes to the window. Headless runs make no Renderer at all: the effects
 // still simulate, nothing is drawn.
 
 #include <memory>
@@ -19,6 +19,7 @@ struct RenderStats {
     int cameras = 0;
     int drawCalls = 0;
     size_t meshInstances = 0;  // mesh renderers drawn, over all cameras
+    int uiTextureUploads = 0;  // UI textures sent to the GPU this frame
 };
 
 class Renderer {
@@ -35,9 +36,9 @@ public:
 
     // The last frame drawn for the screen, top row first. std::logic_error before the
     // first frame.
-    Image CaptureScreen() const;
+    RgbaImage CaptureScreen() const;
     // What a camera last drew into texture. std::logic_error if none has.
-    Image ReadPixels(const RenderTexture& texture) const;
+    RgbaImage ReadPixels(const RenderTexture& texture) const;
 
     const RenderStats& stats() const;
 

@@ -21,7 +21,7 @@ TEST_F(RenderTest, CornersShowTheClearColour) {
     MakeShape(MeshShape::Box, {0, 0, 0}, {1, 1, 1, 1});
     engine.Frame(0.016);
 
-    const engine::Image frame = renderer.CaptureScreen();
+    const engine::RgbaImage frame = renderer.CaptureScreen();
     ASSERT_EQ(frame.width, kWidth);
     ASSERT_EQ(frame.height, kHeight);
     for (const auto& [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}}) {
@@ -39,7 +39,7 @@ TEST_F(RenderTest, CubeFacingTheLightShowsItsLitColourAtTheCentre) {
     MakeShape(MeshShape::Box, {0, 0, 0}, albedo);
     engine.Frame(0.016);
 
-    const engine::Image frame = renderer.CaptureScreen();
+    const engine::RgbaImage frame = renderer.CaptureScreen();
     // albedo * (ambient + light * cos 0)
     EXPECT_TRUE(Near(frame.At(kWidth / 2, kHeight / 2), {0.8f * 0.7f, 0.5f * 0.7f, 0.2f * 0.7f, 1}));
     // Turned away from the light the same face gets the ambient term alone.
@@ -68,7 +68,7 @@ TEST_F(RenderTest, CameraDrawsIntoItsTargetTexture) {
     engine.Frame(0.016);
 
     EXPECT_NE(camera->targetTexture->nativeTexture(), 0u);
-    const engine::Image picture = renderer.ReadPixels(*camera->targetTexture);
+    const engine::RgbaImage picture = renderer.ReadPixels(*camera->targetTexture);
     ASSERT_EQ(picture.width, 16);
     EXPECT_TRUE(Near(picture.At(0, 0), {1, 0, 1, 1}));
     EXPECT_TRUE(Near(picture.At(8, 4), {1, 0.85f, 0, 1}));
@@ -105,9 +105,9 @@ TEST_F(RenderTest, ScreenshotIsAPngOfTheLastFrame) {
 }
 
 TEST(Screenshot, UnwritablePathIsAClearError) {
-    engine::Image image{1, 1, {0, 0, 0, 255}};
+    engine::RgbaImage image{1, 1, {0, 0, 0, 255}};
     EXPECT_THROW(engine::WritePng(image, "/no/such/folder/shot.png"), std::runtime_error);
-    EXPECT_THROW(engine::WritePng(engine::Image{}, "/tmp/empty.png"), std::invalid_argument);
+    EXPECT_THROW(engine::WritePng(engine::RgbaImage{}, "/tmp/empty.png"), std::invalid_argument);
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirRectangles) {
     MakeCamera({0, 0, -5}, kSky)->cullingMask = ~(1u << 6);
 
     engine.Frame(0.016);
-    const engine::Image frame = renderer.CaptureScreen();
+    const engine::RgbaImage frame = renderer.CaptureScreen();
     EXPECT_TRUE(Near(frame.At(kWidth / 4, kHeight / 2), {1, 0, 0, 1}));
     EXPECT_TRUE(Near(frame.At(kWidth * 3 / 4, kHeight / 2), kSky));
 }

@@ -86,8 +86,8 @@ void RenderTargets::PresentScreen() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image RenderTargets::Read(const Target& target) {
-    Image image;
+RgbaImage RenderTargets::Read(const Target& target) {
+    RgbaImage image;
     image.width = target.width;
     image.height = target.height;
     const size_t row = static_cast<size_t>(target.width) * 4;
@@ -105,12 +105,12 @@ Image RenderTargets::Read(const Target& target) {
     return image;
 }
 
-Image RenderTargets::ReadScreen() const {
+RgbaImage RenderTargets::ReadScreen() const {
     if (!screen_.framebuffer) throw std::logic_error("No frame has been drawn yet.");
     return Read(screen_);
 }
 
-Image RenderTargets::ReadTexture(const RenderTexture& texture) const {
+RgbaImage RenderTargets::ReadTexture(const RenderTexture& texture) const {
     const auto found = textures_.find(&texture);
     if (found == textures_.end() || found->second.source.expired()) {
         throw std::logic_error("No camera has drawn into this render texture yet.");

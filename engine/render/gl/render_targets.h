@@ -27,8 +27,8 @@ public:
     void PresentScreen() const;
 
     // std::logic_error when nothing was drawn into it yet.
-    Image ReadScreen() const;
-    Image ReadTexture(const RenderTexture& texture) const;
+    RgbaImage ReadScreen() const;
+    RgbaImage ReadTexture(const RenderTexture& texture) const;
     // Frees the framebuffers of textures that are gone.
     void Collect();
 
@@ -46,7 +46,7 @@ private:
     };
     static Target Make(int width, int height, bool colorAsTexture);
     static void Release(Target& target, bool colorAsTexture);
-    static Image Read(const Target& target);
+    static RgbaImage Read(const Target& target);
 
     Target screen_;
     std::unordered_map<const RenderTexture*, TextureEntry> textures_;

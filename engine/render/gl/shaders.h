@@ -76,4 +76,31 @@ void main() {
 }
 )";
 
+// The UI over the frame: positions in screen pixels (origin bottom-left), the texture
+// tinted by the vertex colour.
+inline constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 color = vColor * texture(uTexture, vUv);
+    fragColor = vec4(color.rgb, clamp(color.a, 0.0, 1.0));
+}
+)";
+
 }  // namespace engine::shaders
