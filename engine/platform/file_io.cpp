@@ -8,33 +8,14 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/platform/file_descriptor.h"
+
 namespace engine {
 namespace {
 
 IoResult Failure(std::string_view what, const std::filesystem::path& path, int error) {
     return IoResult{error, std::string(what) + " '" + path.string() + "': " + std::strerror(error)};
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd_; }
-    // Closes now, since close can report a failed write-back.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 IoResult WriteAll(int fd, std::string_view contents, const std::filesystem::path& path) {
     while (!contents.empty()) {

@@ -8,6 +8,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/core/per_engine.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -58,7 +59,11 @@ UiSystem& UiSystem::Install(Engine& engine) {
         system->LayOut();
         system->router_.Process(input, *system);
     });
-    engine.AddRenderHook([ui] { ui->BuildDrawLists(); });
+    // The renderer's UI pass builds the lists itself (at the window's size) when it runs
+    // first; then this hook has nothing left to do for the frame.
+    engine.AddRenderHook([ui] {
+        if (ui->builtFrame_ != Time::frameCount()) ui->BuildDrawLists();
+    });
     return *ui;
 }
 
@@ -104,6 +109,7 @@ void UiSystem::LayOut() {
 }
 
 const std::vector<CanvasDrawList>& UiSystem::BuildDrawLists() {
+    builtFrame_ = Time::frameCount();
     LayOut();
     const std::vector<Canvas*> roots = RootCanvases();
     lists_.resize(roots.size());

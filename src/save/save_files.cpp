@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/platform/file_descriptor.h"
+
 namespace game::save_files {
 namespace {
 
@@ -17,25 +19,8 @@ namespace {
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-
-    int Get() const { return fd_; }
-    // Closing can report a failed write-back, so it is checked.
-    int Close() { return ::close(std::exchange(fd_, -1)); }
-
-private:
-    int fd_;
-};
-
 void FlushFolder(const std::filesystem::path& folder) {
-    FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    engine::FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0) ThrowErrno("Can't open folder: " + folder.string());
     if (::fsync(dir.Get()) != 0) ThrowErrno("Can't flush folder: " + folder.string());
 }
@@ -47,7 +32,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }  // namespace
 
 void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    engine::FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.Get() < 0) ThrowErrno("Can't create file: " + path.string());
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.Get(), bytes.data(), bytes.size());
@@ -63,7 +48,7 @@ void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> by
 
 std::vector<uint8_t> ReadWhole(const std::filesystem::path& path) {
     const std::string cannot_open = "Can't open file for read: " + path.string();
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    engine::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) ThrowErrno(cannot_open);
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) ThrowErrno(cannot_open);
