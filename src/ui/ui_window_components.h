@@ -1,8 +1,10 @@
 #pragma once
-// Makes the window framework's components known to templates: "WindowsController",
-// "BackgroundController", "ClickHandlerMediator", "WindowAnimationSettings" (with the
-// AnimationType names Top, Bottom, Left, Right) and the demo windows. Each window class
-// of the game's screens is registered by its own subsystem under its class name.
+// Makes the window framework's components known to templates under their class names:
+// the controller, dimmer, click relay and animation settings (AnimationType by the names
+// Top, Bottom, Left, Right), the screen indicators and their waypoints, AnchorToTarget,
+// the pulse, rotate and rotation effects (easing by the engine::Ease names: "Linear",
+// "OutQuad", ...) and the demo windows. Each window class of the game's screens is
+// registered by its own subsystem.
 
 namespace game {
 
