@@ -1,6 +1,7 @@
 #include "app/game_components.h"
 
 #include "engine/templates/component_registry.h"
+#include "services/services_components.h"
 #include "vehicle/health_component.h"
 
 namespace game {
@@ -9,6 +10,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<HealthComponent>("HealthComponent")
         .Field("_maxHealth", &HealthComponent::_maxHealth)
         .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
+    RegisterServicesComponents();
 }
 
 }  // namespace game
