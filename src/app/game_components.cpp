@@ -1,6 +1,9 @@
 #include "app/game_components.h"
 
+#include "app/loader_components.h"
+#include "camera/camera_components.h"
 #include "engine/templates/component_registry.h"
+#include "services/services_components.h"
 #include "ui/ui_window_components.h"
 #include "vehicle/health_component.h"
 
@@ -11,6 +14,9 @@ void RegisterGameComponents() {
         .Field("_maxHealth", &HealthComponent::_maxHealth)
         .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
     RegisterUiWindowComponents();
+    RegisterServicesComponents();
+    RegisterCameraComponents();
+    RegisterLoaderComponents();
 }
 
 }  // namespace game
