@@ -6,6 +6,8 @@
 #include "engine/core/errors.h"
 #include "engine/platform/prefs.h"
 #include "market/buff_settings.h"
+#include "services/sound.h"
+#include "services/vibration.h"
 
 namespace game {
 
@@ -46,11 +48,21 @@ void GameSettings::LoadPlayerSettings() {
 void GameSettings::VibrationToggle() {
     vibrationIsActive_ = !vibrationIsActive_;
     engine::PlayerPrefs::SetInt(VIBRATION_KEY, vibrationIsActive_ ? 1 : 0);
+    if (vibrationIsActive_) {
+        Vibration::Enable();
+    } else {
+        Vibration::Disable();
+    }
 }
 
 void GameSettings::SoundToggle() {
     soundIsActive_ = !soundIsActive_;
     engine::PlayerPrefs::SetInt(SOUND_KEY, soundIsActive_ ? 1 : 0);
+    if (soundIsActive_) {
+        Sound::Unmute();
+    } else {
+        Sound::Mute();
+    }
 }
 
 const LevelSettings& GameSettings::RequireLevels() {

@@ -28,6 +28,7 @@ public:
     // and both keys are written as 1.
     static void LoadPlayerSettings();
 
+    // Flip one switch, store it and apply it: haptics on or off, sound unmuted or muted.
     static void VibrationToggle();
     static void SoundToggle();
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/settings.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/application.h"
 #include "util/log.h"
@@ -38,12 +39,13 @@ void NetTime::OnApplicationPause(bool paused) {
 
 void NetTime::CacheTimeAsync() {
     const unsigned generation = ++requestGeneration_;
-    if (serverAddress_.empty()) {
+    const std::string& address = Settings::NET_TIME_URL;
+    if (address.empty()) {
         Log::Warn("NetTime: no time server is set, so the time server was not reachable; the device's clock is used");
         return;
     }
     const engine::Ref<NetTime> self(this);
-    GetTimeAsync(serverAddress_).Then([self, generation](const engine::Task<DateTime>& request) {
+    GetTimeAsync(address).Then([self, generation](const engine::Task<DateTime>& request) {
         try {
             const DateTime serverTime = request.Result();
             if (!self || self->requestGeneration_ != generation) return;

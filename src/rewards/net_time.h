@@ -3,8 +3,9 @@
 // to the "date" header of a time server, so that moving the device clock does not move
 // the reward calendar once the server has answered. One request at creation and one on
 // every return to the foreground; the result reaches the main thread at a frame's drain.
-// While the server address is empty no request is made, and the time stays the
-// device's own, as it does when the server cannot be reached.
+// The server is the setting Settings::NET_TIME_URL, read at each request; while it is
+// empty no request is made, and the time stays the device's own, as it does when the
+// server cannot be reached.
 
 #include <string>
 
@@ -19,11 +20,6 @@ namespace game {
 class NetTime : public LazySingleton<NetTime> {
 public:
     static constexpr const char* kClassName = "NetTime";
-
-    // The time server's address (http:// or https://); empty by default. Set at start-up
-    // before the first use.
-    static void SetServerAddress(std::string address) { serverAddress_ = std::move(address); }
-    static const std::string& ServerAddress() { return serverAddress_; }
 
     // True once the server's time is known, false again while the game is in the
     // background.
@@ -45,8 +41,6 @@ protected:
 private:
     void CacheTimeAsync();
     void OnApplicationPause(bool paused);
-
-    inline static std::string serverAddress_;
 
     engine::Observable<bool> _isAvailable{false};
     TimeSpan _timeDelta{0};

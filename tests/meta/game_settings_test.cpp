@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/level_settings.h"
+#include "engine/haptics/haptics.h"
 #include "market/buff_settings.h"
 #include "meta_fixture.h"
 
@@ -77,18 +78,25 @@ TEST_F(GameSettingsTest, TheSwitchesFollowTheirKeysAndAMissingKeyTurnsBothOn) {
     }
 }
 
-TEST_F(GameSettingsTest, TogglesFlipOneSwitchAndStoreIt) {
+TEST_F(GameSettingsTest, TogglesFlipOneSwitchStoreItAndApplyIt) {
+    const engine::Haptics& haptics = engine::Haptics::Install(engine);
     GameSettings::LoadPlayerSettings();
     GameSettings::SoundToggle();
     EXPECT_FALSE(GameSettings::SoundIsActive());
+    EXPECT_TRUE(Sound::IsMuted());
     EXPECT_TRUE(GameSettings::VibrationIsActive());
     EXPECT_EQ(PlayerPrefs::GetInt("sound_status", -1), 0);
     EXPECT_EQ(PlayerPrefs::GetInt("vibration_status", -1), 1);
 
     GameSettings::VibrationToggle();
+    EXPECT_FALSE(haptics.HapticsActive());
     GameSettings::SoundToggle();
+    EXPECT_FALSE(Sound::IsMuted());
     EXPECT_EQ(PlayerPrefs::GetInt("sound_status", -1), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("vibration_status", -1), 0);
+    GameSettings::VibrationToggle();
+    EXPECT_TRUE(haptics.HapticsActive());
+    GameSettings::VibrationToggle();
 
     // As a new run reads them.
     GameSettings::Reset();

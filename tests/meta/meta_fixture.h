@@ -1,8 +1,8 @@
 #pragma once
 // The world a meta-game test runs in: a fresh engine, preferences in a fresh folder, and
 // a service root holding a small config set made in memory (the two consumables, skins of
-// two slots, an item without a slot, the opponents and the two time rewards). Every
-// static holder is put back afterwards.
+// two slots, an item without a slot and the opponents). Every static holder and setting
+// is put back afterwards.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "app/g.h"
 #include "app/game_settings.h"
+#include "app/settings.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
 #include "engine/core/engine.h"
@@ -26,6 +27,8 @@
 #include "rewards/time_rewards.h"
 #include "save/hash.h"
 #include "save/save.h"
+#include "services/sound.h"
+#include "services/vibration.h"
 #include "util/enum_helper.h"
 
 namespace game::meta_test {
@@ -108,7 +111,9 @@ protected:
         TimeRewards::Reset();
         Save::Reset();
         GameSettings::Reset();
-        NetTime::SetServerAddress("");
+        Settings::RestoreDefaults();
+        Sound::Reset();
+        Vibration::Reset();
         engine::PlayerPrefs::Close();
     }
 

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(NetTimeTest, TheServersDateCorrectsTheDeviceClock) {
     nettest::OneShotServer server(AnswerWith(kServerDate));
-    NetTime::SetServerAddress(server.Url("/"));
+    Settings::NET_TIME_URL = server.Url("/");
     NetTime* time = NetTime::Instance();
     EXPECT_FALSE(time->IsAvailable()) << "the answer reaches the game at a later frame";
 
@@ -65,7 +65,7 @@ TEST_F(NetTimeTest, TheServersDateCorrectsTheDeviceClock) {
 
 TEST_F(NetTimeTest, EveryReturnToTheForegroundAsksAgain) {
     auto first = std::make_unique<nettest::OneShotServer>(AnswerWith(kServerDate));
-    NetTime::SetServerAddress(first->Url("/"));
+    Settings::NET_TIME_URL = first->Url("/");
     NetTime* time = NetTime::Instance();
     ASSERT_TRUE(enginetest::FramesUntil(engine, [time] { return time->IsAvailable(); }));
 
@@ -74,7 +74,7 @@ TEST_F(NetTimeTest, EveryReturnToTheForegroundAsksAgain) {
     EXPECT_TRUE(NearServerTime(*time)) << "the last correction stays";
 
     nettest::OneShotServer second(AnswerWith("Date: Sat, 01 Jan 2000 00:00:00 GMT\r\n"));
-    NetTime::SetServerAddress(second.Url("/again"));
+    Settings::NET_TIME_URL = second.Url("/again");
     engine::Application::NotifyFocus(true);
     ASSERT_TRUE(enginetest::FramesUntil(engine, [time] { return time->IsAvailable(); }));
     EXPECT_TRUE(second.request().starts_with("GET /again HTTP/1.1\r\n"));
@@ -84,7 +84,7 @@ TEST_F(NetTimeTest, EveryReturnToTheForegroundAsksAgain) {
 
 TEST_F(NetTimeTest, AnAnswerThatArrivesInTheBackgroundIsDropped) {
     nettest::OneShotServer server(AnswerWith(kServerDate));
-    NetTime::SetServerAddress(server.Url("/"));
+    Settings::NET_TIME_URL = server.Url("/");
     NetTime* time = NetTime::Instance();
     engine::Application::NotifyFocus(false);
     RunFramesFor(300ms);
@@ -109,10 +109,10 @@ TEST_F(NetTimeTest, WithoutAUsableAnswerTheDeviceClockStays) {
         std::unique_ptr<nettest::OneShotServer> server;
         nettest::LoopbackSocket closed;  // bound, never listening: connections are refused
         if (c.answer.empty()) {
-            NetTime::SetServerAddress(closed.Url("/"));
+            Settings::NET_TIME_URL = closed.Url("/");
         } else {
             server = std::make_unique<nettest::OneShotServer>(c.answer);
-            NetTime::SetServerAddress(server->Url("/"));
+            Settings::NET_TIME_URL = server->Url("/");
         }
         NetTime* time = NetTime::Instance();
         ASSERT_TRUE(enginetest::FramesUntil(engine, [&log] { return !log.errors.empty(); }));

@@ -67,7 +67,7 @@ protected:
     void ServeNetworkTime() {
         server_ = std::make_unique<nettest::OneShotServer>("HTTP/1.1 200 OK\r\nDate: " + HttpDateNow() +
                                                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        NetTime::SetServerAddress(server_->Url("/"));
+        Settings::NET_TIME_URL = server_->Url("/");
     }
 
     // The network time from that server, asked for when NetTime is made.
