@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "rewards/net_time.h"
 #include "rewards/time_texts.h"
 #include "save/save.h"
 #include "util/date_extensions.h"
@@ -18,21 +17,14 @@ constexpr double kSecondsPerDay = 86400;
 }  // namespace
 
 DailyReward::DailyReward(std::shared_ptr<const ConfDailyReward> rewards)
-    : _rewards(std::move(rewards)), netTime_(NetTime::Instance()) {
-    netTime_->IsAvailableAsObservable().Subscribe(this, &DailyReward::OnNetTimeAvailable);
-}
-
-DailyReward::~DailyReward() {
-    if (netTime_) netTime_->IsAvailableAsObservable().Unsubscribe(this, &DailyReward::OnNetTimeAvailable);
-}
-
-void DailyReward::OnNetTimeAvailable(bool available) {
-    if (available) {
-        _enterTime = NetTime::Instance()->Time();
-    } else {
-        _enterTime.reset();
-    }
-}
+    : _rewards(std::move(rewards)),
+      netTime_([this](bool available) {
+          if (available) {
+              _enterTime = NetTime::Instance()->Time();
+          } else {
+              _enterTime.reset();
+          }
+      }) {}
 
 int32_t DailyReward::DaysCount() const { return _rewards->days ? static_cast<int32_t>(_rewards->days->size()) : 0; }
 

@@ -9,19 +9,16 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/object.h"
 #include "rewards/i_time_reward.h"
+#include "rewards/net_time.h"
 #include "util/date_time.h"
 
 namespace game {
-
-class NetTime;
 
 class DailyReward final : public ITimeReward {
 public:
     // Follows NetTime's availability from now on (NetTime is made if it does not exist).
     explicit DailyReward(std::shared_ptr<const ConfDailyReward> rewards);
-    ~DailyReward() override;
     DailyReward(const DailyReward&) = delete;
     DailyReward& operator=(const DailyReward&) = delete;
 
@@ -34,8 +31,8 @@ public:
     // The first of the day's unique items the player does not own, else its reserve
     // item. std::out_of_range naming "day" outside the calendar.
     const ConfRewardItem& GetItemForTheDay(int32_t day) const;
-    // A wasted streak goes back to the first day and answers false; so does a day index
-    // outside the calendar.
+    // A wasted streak goes back to the first day and answers false; a day index outside
+    // the calendar answers false too.
     bool TryGetReward(ConfRewardItem& item) override;
 
     void ResetTime();
@@ -50,13 +47,12 @@ public:
     void Save(DataGame& data) override;
 
 private:
-    void OnNetTimeAvailable(bool available);
-
     std::shared_ptr<const ConfDailyReward> _rewards;
     DateTime _lastEntryTime;
     DateTime _nextRewardTime;
     std::optional<DateTime> _enterTime;
-    engine::Ref<NetTime> netTime_;
+    // Last, so that it stops listening before the rest goes.
+    NetTimeListener netTime_;
 };
 
 }  // namespace game

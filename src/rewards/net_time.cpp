@@ -57,4 +57,12 @@ void NetTime::CacheTimeAsync() {
     });
 }
 
+NetTimeListener::NetTimeListener(std::function<void(bool)> onAvailabilityChanged)
+    : netTime_(NetTime::Instance()),
+      subscription_(netTime_->IsAvailableAsObservable().Subscribe(std::move(onAvailabilityChanged))) {}
+
+NetTimeListener::~NetTimeListener() {
+    if (netTime_) netTime_->IsAvailableAsObservable().Unsubscribe(subscription_);
+}
+
 }  // namespace game

@@ -7,6 +7,7 @@
 // empty no request is made, and the time stays the device's own, as it does when the
 // server cannot be reached.
 
+#include <functional>
 #include <string>
 
 #include "app/singleton.h"
@@ -47,6 +48,20 @@ private:
     // Counts requests and focus losses, so that an answer that arrives after a newer
     // request or after the game went to the background is dropped.
     unsigned requestGeneration_ = 0;
+};
+
+// Hears NetTime's availability (the current value at once, then every change) for as
+// long as it lives; makes NetTime if it does not exist.
+class NetTimeListener {
+public:
+    explicit NetTimeListener(std::function<void(bool)> onAvailabilityChanged);
+    ~NetTimeListener();
+    NetTimeListener(const NetTimeListener&) = delete;
+    NetTimeListener& operator=(const NetTimeListener&) = delete;
+
+private:
+    engine::Ref<NetTime> netTime_;
+    engine::Subscription subscription_;
 };
 
 }  // namespace game

@@ -1,25 +1,16 @@
 #include "rewards/offline_reward.h"
 
-#include "rewards/net_time.h"
-
 namespace game {
 
 OfflineReward::OfflineReward(std::shared_ptr<const ConfOfflineReward> config)
-    : _config(std::move(config)), netTime_(NetTime::Instance()) {
-    netTime_->IsAvailableAsObservable().Subscribe(this, &OfflineReward::OnNetTimeAvailable);
-}
-
-OfflineReward::~OfflineReward() {
-    if (netTime_) netTime_->IsAvailableAsObservable().Unsubscribe(this, &OfflineReward::OnNetTimeAvailable);
-}
-
-void OfflineReward::OnNetTimeAvailable(bool available) {
-    if (available) {
-        _lastEntryTime = NetTime::Instance()->Time();
-    } else {
-        _lastEntryTime.reset();
-    }
-}
+    : _config(std::move(config)),
+      netTime_([this](bool available) {
+          if (available) {
+              _lastEntryTime = NetTime::Instance()->Time();
+          } else {
+              _lastEntryTime.reset();
+          }
+      }) {}
 
 TimeSpan OfflineReward::CalculateOfflineTime() const {
     return _lastEntryTime ? NetTime::Instance()->Time() - *_lastEntryTime : TimeSpan::zero();

@@ -6,20 +6,17 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/object.h"
 #include "rewards/i_time_reward.h"
+#include "rewards/net_time.h"
 #include "rewards/time_texts.h"
 #include "util/date_time.h"
 
 namespace game {
 
-class NetTime;
-
 class OfflineReward final : public ITimeReward {
 public:
     // Follows NetTime's availability from now on (NetTime is made if it does not exist).
     explicit OfflineReward(std::shared_ptr<const ConfOfflineReward> config);
-    ~OfflineReward() override;
     OfflineReward(const OfflineReward&) = delete;
     OfflineReward& operator=(const OfflineReward&) = delete;
 
@@ -37,11 +34,10 @@ public:
     void Save(DataGame& data) override;
 
 private:
-    void OnNetTimeAvailable(bool available);
-
     std::shared_ptr<const ConfOfflineReward> _config;
     std::optional<DateTime> _lastEntryTime;
-    engine::Ref<NetTime> netTime_;
+    // Last, so that it stops listening before the rest goes.
+    NetTimeListener netTime_;
 };
 
 }  // namespace game

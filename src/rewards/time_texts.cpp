@@ -70,6 +70,21 @@ private:
     std::size_t at_ = 0;
 };
 
+struct Clock {
+    int hour;
+    int minute;
+    int second;
+};
+
+// "HH:mm:ss".
+Clock ReadClock(Reader& reader) {
+    const int hour = reader.Digits(2);
+    reader.Literal(":");
+    const int minute = reader.Digits(2);
+    reader.Literal(":");
+    return {hour, minute, reader.Digits(2)};
+}
+
 // 0 is Sunday, for dates from year 1 on.
 int DayOfWeek(const DateTime& time) {
     const std::int64_t days = time.Ticks() / (DateTime::kTicksPerSecond * 86400);
@@ -94,14 +109,10 @@ DateTime ParseHttpDate(std::string_view text) {
     reader.Literal(" ");
     const int year = reader.Digits(4);
     reader.Literal(" ");
-    const int hour = reader.Digits(2);
-    reader.Literal(":");
-    const int minute = reader.Digits(2);
-    reader.Literal(":");
-    const int second = reader.Digits(2);
+    const Clock clock = ReadClock(reader);
     reader.Literal(" GMT");
     reader.End();
-    const DateTime utc = reader.Make(year, month, day, hour, minute, second, DateTimeKind::Utc);
+    const DateTime utc = reader.Make(year, month, day, clock.hour, clock.minute, clock.second, DateTimeKind::Utc);
     if (DayOfWeek(utc) != weekday) reader.Fail();
     return utc.ToLocalTime();
 }
@@ -121,13 +132,9 @@ DateTime ParseSavedTime(std::string_view text) {
     reader.Literal("/");
     const int year = reader.Digits(4);
     reader.Literal(" ");
-    const int hour = reader.Digits(2);
-    reader.Literal(":");
-    const int minute = reader.Digits(2);
-    reader.Literal(":");
-    const int second = reader.Digits(2);
+    const Clock clock = ReadClock(reader);
     reader.End();
-    return reader.Make(year, month, day, hour, minute, second, DateTimeKind::Local);
+    return reader.Make(year, month, day, clock.hour, clock.minute, clock.second, DateTimeKind::Local);
 }
 
 }  // namespace game

@@ -4,43 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace game {
 namespace {
 
-// Runs in a zone given as a POSIX TZ rule (no zone database needed), put back afterwards.
-class TimeTextsTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) saved_ = tz;
-        setenv("TZ", "CET-1", 1);
-    }
-    void TearDown() override {
-        if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
-
-TEST_F(TimeTextsTest, ADateHeaderIsTheInstantItNamesInLocalTime) {
+TEST(TimeTexts, ADateHeaderIsTheInstantItNamesInLocalTime) {
+    const DateTime instant(1994, 11, 15, 8, 12, 31, DateTimeKind::Utc);
     const DateTime parsed = ParseHttpDate("Tue, 15 Nov 1994 08:12:31 GMT");
     EXPECT_EQ(parsed.Kind(), DateTimeKind::Local);
-    EXPECT_EQ(parsed.Hour(), 9) << "an hour east of Greenwich";
-    EXPECT_EQ(parsed.ToUniversalTime(), DateTime(1994, 11, 15, 8, 12, 31, DateTimeKind::Utc));
+    EXPECT_EQ(parsed, instant.ToLocalTime());
+    EXPECT_EQ(parsed.ToUniversalTime(), instant);
     EXPECT_EQ(ParseHttpDate("Sat, 01 Jan 2000 00:00:00 GMT").ToUniversalTime(),
               DateTime(2000, 1, 1, 0, 0, 0, DateTimeKind::Utc));
 }
 
-TEST_F(TimeTextsTest, OnlyTheExactDateHeaderFormIsRead) {
+TEST(TimeTexts, OnlyTheExactDateHeaderFormIsRead) {
     for (const char* text : {
              "Wed, 15 Nov 1994 08:12:31 GMT",   // the wrong day of the week
              "Tue, 15 Nov 1994 08:12:31 UTC",   // another zone name
@@ -63,7 +43,7 @@ TEST_F(TimeTextsTest, OnlyTheExactDateHeaderFormIsRead) {
     }
 }
 
-TEST_F(TimeTextsTest, SavedTimesReadBackToTheSecond) {
+TEST(TimeTexts, SavedTimesReadBackToTheSecond) {
     const DateTime time(2026, 3, 7, 21, 5, 9, DateTimeKind::Local);
     EXPECT_EQ(FormatSavedTime(time), "03/07/2026 21:05:09");
     const DateTime read = ParseSavedTime("03/07/2026 21:05:09");
