@@ -1,5 +1,7 @@
 #include "app/game_components.h"
 
+#include "camera/camera_components.h"
+#include "app/loader_components.h"
 #include "engine/templates/component_registry.h"
 #include "services/services_components.h"
 #include "vehicle/health_component.h"
@@ -11,6 +13,8 @@ void RegisterGameComponents() {
         .Field("_maxHealth", &HealthComponent::_maxHealth)
         .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
     RegisterServicesComponents();
+    RegisterCameraComponents();
+    RegisterLoaderComponents();
 }
 
 }  // namespace game
