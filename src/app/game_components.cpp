@@ -2,6 +2,7 @@
 
 #include "engine/templates/component_registry.h"
 #include "vehicle/health_component.h"
+#include "vehicle/vehicle_components.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<HealthComponent>("HealthComponent")
         .Field("_maxHealth", &HealthComponent::_maxHealth)
         .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
+    RegisterVehicleComponents();
 }
 
 }  // namespace game
