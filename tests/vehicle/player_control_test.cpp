@@ -98,6 +98,27 @@ TEST_F(VehicleTest, DraggingUpTakesOffAndAfterAReleaseThePlaneNosesDownAndLandsA
     EXPECT_NEAR(Position(player).y, kRideHeight, 0.05f);
 }
 
+TEST_F(VehicleTest, ThePitchFollowsTheDragAndStopsAtTheLargestAngle) {
+    Ground(-50, 300);
+    PlayerControl& player = SpawnPlayer({0, 30, 0});  // high enough to dive a while
+    player.ActivateGame();
+    Press();
+    Step();
+    struct Case {
+        float drag;  // from the press
+        float pitch;
+    };
+    float dragged = 0;
+    for (const Case& c : {Case{30, 14}, Case{150, 70}, Case{1000, 70}, Case{-75, -35}, Case{-1000, -70}}) {
+        DragBy(c.drag - dragged);
+        dragged = c.drag;
+        Step(2);
+        EXPECT_EQ(player.Type(), Mode::PLANE);
+        EXPECT_NEAR(Pitch(player), c.pitch, 1e-3f) << "drag " << c.drag;
+    }
+    Release();
+}
+
 struct LandingCase {
     const char* gesture;
     std::optional<float> dragAfterClimb;  // moves the held pointer; none releases it
