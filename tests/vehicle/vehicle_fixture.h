@@ -30,21 +30,27 @@ inline constexpr double kStep = 0.02;
 // Where the vehicle rests on ground whose top is at y = 0.
 inline constexpr float kRideHeight = 0.4f;
 
+// The game's components, layer table and resources, as the game sets them up at start.
+inline void UseGameAssets() {
+    engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
+    engine::LayerTable::SetActive(
+        engine::LayerTable::FromFile(std::string(TRIFORM_TEST_ASSETS) + "/ProjectSettings/layers.json"));
+    engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
+}
+inline void ForgetGameLayers() { engine::LayerTable::SetActive(engine::LayerTable()); }
+
 class VehicleTest : public enginetest::EngineTest {
 public:
     engine::InputState* input = nullptr;
     GameObject* level = nullptr;
 
     void SetUp() override {
-        engine::RegisterEngineComponents();
-        game::RegisterGameComponents();
-        engine::LayerTable::SetActive(
-            engine::LayerTable::FromFile(std::string(TRIFORM_TEST_ASSETS) + "/ProjectSettings/layers.json"));
-        engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
+        UseGameAssets();
         input = &engine::Input::Install(engine);
         level = GameObject::Create("Level");
     }
-    void TearDown() override { engine::LayerTable::SetActive(engine::LayerTable()); }
+    void TearDown() override { ForgetGameLayers(); }
 
     // The vehicle from its template, named as a level names it.
     PlayerControl& SpawnPlayer(const Vector3& at = {0, kRideHeight, 0}) {

@@ -4,13 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "render/render_fixture.h"
-#include "app/game_components.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/resources/resources.h"
-#include "engine/templates/engine_components.h"
+#include "render/render_fixture.h"
 #include "vehicle/player_control.h"
+#include "vehicle_fixture.h"
 
 namespace {
 
@@ -23,14 +20,8 @@ protected:
     engine::Window window{rendertest::Offscreen(240, 160)};
     engine::Renderer renderer{engine, window};
 
-    void SetUp() override {
-        engine::RegisterEngineComponents();
-        game::RegisterGameComponents();
-        engine::LayerTable::SetActive(
-            engine::LayerTable::FromFile(std::string(TRIFORM_TEST_ASSETS) + "/ProjectSettings/layers.json"));
-        engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
-    }
-    void TearDown() override { engine::LayerTable::SetActive(engine::LayerTable()); }
+    void SetUp() override { vehicletest::UseGameAssets(); }
+    void TearDown() override { vehicletest::ForgetGameLayers(); }
 
     // Share of the picture's pixels near a colour.
     static float Share(const engine::RgbaImage& image, const Color& color) {
