@@ -6,6 +6,7 @@
 #include "services/services_components.h"
 #include "ui/ui_window_components.h"
 #include "vehicle/health_component.h"
+#include "vehicle/vehicle_components.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     RegisterServicesComponents();
     RegisterCameraComponents();
     RegisterLoaderComponents();
+    RegisterVehicleComponents();
 }
 
 }  // namespace game
