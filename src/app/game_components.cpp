@@ -3,6 +3,7 @@
 #include "camera/camera_components.h"
 #include "engine/templates/component_registry.h"
 #include "vehicle/health_component.h"
+#include "vehicle/track_components.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void RegisterGameComponents() {
         .Field("_maxHealth", &HealthComponent::_maxHealth)
         .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
     RegisterCameraComponents();
+    RegisterTrackComponents();
 }
 
 }  // namespace game
