@@ -25,7 +25,7 @@ public:
     // Authored in the level template.
     std::vector<TrackSegment> segments;
     float width = 10;
-    float pathHeight = 0.6f;
+    float pathHeight = 0.05f;
     float pathZ = 2.5f;
     engine::Color grassColor = TrackPalette{}.grass;
     engine::Color soilColor = TrackPalette{}.soil;

@@ -13,6 +13,7 @@ namespace {
 constexpr float kMinMoundHeight = 1;
 constexpr float kMinClearance = 3;
 constexpr float kRunOut = 60;
+constexpr float kJointStation = 0.3f;
 
 [[noreturn]] void Refuse(size_t index, const TrackSegment& segment, const std::string& why) {
     throw std::invalid_argument("track segment " + std::to_string(index) + " (" +
@@ -136,10 +137,16 @@ TrackLayout LayOutTrack(const std::vector<TrackSegment>& segments, const TrackDi
             layout.forms.push_back({x, x1, form});
         }
 
+        // Points close either side of each joint keep the curve from cutting under a
+        // corner of the ground.
+        std::vector<float> stations{std::min(kJointStation, segment.length / 4)};
         const int steps = std::max(1, static_cast<int>(std::ceil(segment.length / dimensions.pathSpacing)));
-        for (int i = 1; i <= steps; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(steps);
-            layout.path.push_back({x + segment.length * t, PathHeight(segment, surface, t, dimensions), dimensions.pathZ});
+        for (int i = 1; i < steps; ++i) stations.push_back(segment.length * static_cast<float>(i) / static_cast<float>(steps));
+        stations.push_back(segment.length - stations.front());
+        stations.push_back(segment.length);
+        for (const float along : stations) {
+            const float t = along / segment.length;
+            layout.path.push_back({x + along, PathHeight(segment, surface, t, dimensions), dimensions.pathZ});
         }
         x = x1;
         surface += rise;

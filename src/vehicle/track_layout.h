@@ -17,7 +17,7 @@ struct TrackDimensions {
     float groundDepth = 30;      // how far the ground reaches below its surface
     float pitDepth = 7;          // a gap's floor below the surface around it
     float ceilingThickness = 3;
-    float pathHeight = 0.6f;     // the opponent's path above the surface
+    float pathHeight = 0.05f;    // the opponent's path above the surface (its wheels)
     float pathZ = 2.5f;          // the opponent's lane
     float pathSpacing = 2;       // largest step between two path points
     float finishInset = 6;       // the finish line's distance from the track's end
