@@ -7,6 +7,7 @@
 #include "ui/ui_window_components.h"
 #include "vehicle/health_component.h"
 #include "vehicle/vehicle_components.h"
+#include "vehicle/track_components.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     RegisterUiWindowComponents();
     RegisterServicesComponents();
     RegisterCameraComponents();
+    RegisterTrackComponents();
     RegisterLoaderComponents();
     RegisterVehicleComponents();
 }
