@@ -1,5 +1,6 @@
 #include "app/game_components.h"
 
+#include "app/level_components.h"
 #include "engine/templates/component_registry.h"
 #include "vehicle/health_component.h"
 
@@ -9,6 +10,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<HealthComponent>("HealthComponent")
         .Field("_maxHealth", &HealthComponent::_maxHealth)
         .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
+    RegisterLevelComponents();
 }
 
 }  // namespace game
