@@ -63,17 +63,20 @@ void NicknameGenerator::FitBackground() {
 void NicknameGenerator::LateUpdate() {
     if (!_camera) _camera = engine::Camera::main();
     if (!_view || !_camera) return;
-    _view->transform().LookAt(_camera->transform().position());
-    PlaceOverAnchor();
+    // A label drawn on the screen faces the camera by itself and only needs placing.
+    if (auto* canvas = _view->GetComponent<engine::Canvas>()) {
+        PlaceOverAnchor(*canvas);
+    } else {
+        _view->transform().LookAt(_camera->transform().position());
+    }
 }
 
-void NicknameGenerator::PlaceOverAnchor() {
-    auto* canvas = _view->GetComponent<engine::Canvas>();
-    if (!canvas || !_background) return;
+void NicknameGenerator::PlaceOverAnchor(const engine::Canvas& canvas) {
+    if (!_background) return;
     const engine::Vector3 screen = _camera->WorldToScreenPoint(transform().position());
     const bool inFront = screen.z > 0;
     _background->gameObject()->SetActive(inFront);
-    if (inFront) _background->SetAnchoredPosition(canvas->ScreenToCanvas({screen.x, screen.y}));
+    if (inFront) _background->SetAnchoredPosition(canvas.ScreenToCanvas({screen.x, screen.y}));
 }
 
 void NicknameGenerator::OnDisable() {

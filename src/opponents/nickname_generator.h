@@ -1,8 +1,9 @@
 #pragma once
 // The name plate over the opponent: a nickname drawn from the config, on a background
-// plate whose width fits the name. The plate's canvas (`_view`) is drawn on the screen, so
-// it becomes a root of the scene when the component is created and the plate is kept over
-// this component's object from then on; it lives and is shown as long as this component.
+// plate whose width fits the name, turned to face the camera. When the label (`_view`) is a
+// canvas it is drawn on the screen, which always faces the camera: it then becomes a root
+// of the scene when the component is created, the plate is kept over this component's
+// object, and the label lives and shows as long as this component.
 
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -37,7 +39,7 @@ protected:
 
 private:
     void FitBackground();
-    void PlaceOverAnchor();
+    void PlaceOverAnchor(const engine::Canvas& canvas);
 
     engine::Vector2 _defaultBackgroundSize{0, 0};
     engine::Ref<engine::Camera> _camera;

@@ -2,10 +2,12 @@
 // models with the car showing, its trails, the crown anchor and the name plate.
 #include <string>
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/spline/path_follower.h"
 #include "engine/ui/ui_registration.h"
+#include "engine/window/screen.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/police.h"
 #include "opponents_fixture.h"
@@ -52,6 +54,29 @@ TEST_F(ShippedTemplates, TheOpponentIsACompletePoliceCarOnItsFollower) {
     GameObject::Destroy(opponent);
     Frames(1);
     EXPECT_FALSE(plate);
+}
+
+TEST_F(ShippedTemplates, TheNamePlateIsDrawnOverTheOpponentAndHiddenBehindTheCamera) {
+    engine::Screen::SetSize(540, 960);
+    GameObject* eye = GameObject::Create("Main Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->isMainCamera = true;
+    eye->transform().SetPosition({0, 6, -18});
+    GameObject* opponent = game::Assets::Create<GameObject>("Objects/Opponent/Opponent");
+    auto* nickname = opponent->GetComponentInChildren<game::NicknameGenerator>();
+    engine::GameObject* plate = nickname->_background->gameObject();
+    for (const engine::Vector3 at : {engine::Vector3{0, 0, 0}, engine::Vector3{-4, 1, 3}}) {
+        opponent->transform().SetPosition(at);
+        Frames(1);
+        const engine::Vector3 expected = camera->WorldToScreenPoint(nickname->transform().position());
+        const engine::Vector3 shown = plate->transform().position();  // screen pixels under a canvas
+        EXPECT_NEAR(shown.x, expected.x, 0.5);
+        EXPECT_NEAR(shown.y, expected.y, 0.5);
+        EXPECT_TRUE(plate->activeSelf());
+    }
+    eye->transform().SetPosition({0, 6, 30});  // the opponent is now behind the camera
+    Frames(1);
+    EXPECT_FALSE(plate->activeSelf());
 }
 
 TEST_F(ShippedTemplates, EveryPartOfTheModelsIsAValidShape) {
