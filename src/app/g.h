@@ -1,21 +1,31 @@
 #pragma once
 // The service root: exists once in the "game" scene and holds the services every other
 // part of the game reaches through G::Instance(): the window manager, the game loop and
-// the loaded config bundle, plus the save manager.
+// the loaded config bundle, plus the save manager. When its component is created it runs
+// the start-up sequence; when the application pauses or quits it saves the game.
 
 #include <memory>
 
 #include "app/singleton.h"
+#include "engine/core/routine.h"
 
 namespace game {
 
 class Configs;
 class GameData;
 class GameLoop;
+class ILoader;
 class WindowsController;
 
 class G : public Singleton<G> {
 public:
+    static constexpr const char* kGameSceneName = "game";
+
+    G();
+    ~G() override;
+    G(const G&) = delete;
+    G& operator=(const G&) = delete;
+
     WindowsController* Windows() const { return windows_.Get(); }
     void SetWindows(WindowsController* windows);
     GameLoop* Game() const { return game_.Get(); }
@@ -23,10 +33,32 @@ public:
     Configs* GetConfigs() const { return configs_.get(); }
     void SetConfigs(std::shared_ptr<Configs> configs);
 
+    // Waits for the "game" scene to become active, runs Init and then hooks the level
+    // analytics to the game loop. A failing step ends it: the loading screen stays.
+    engine::Routine SafeInit();
+    // The start-up sequence, in order; any exception stops it at that step.
+    engine::Routine Init();
+    // Reads the config bundle the game ships.
+    void LoadConfigs();
+    // Creates the save manager and loads the save, or starts a new game.
+    void LoadGameState();
+    // Saves the game; false (and logged) when the save failed.
+    bool SaveGameState();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
     engine::Ref<WindowsController> windows_;
     engine::Ref<GameLoop> game_;
     std::shared_ptr<Configs> configs_;
+    std::unique_ptr<GameData> _gameData;
+    // The stand-in loader when there is no loader scene; kept for the routine using it.
+    std::unique_ptr<ILoader> nullLoader_;
 };
 
 }  // namespace game

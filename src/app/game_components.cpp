@@ -1,7 +1,10 @@
 #include "app/game_components.h"
 
 #include "app/level_components.h"
+#include "app/loader_components.h"
+#include "camera/camera_components.h"
 #include "engine/templates/component_registry.h"
+#include "services/services_components.h"
 #include "vehicle/health_component.h"
 
 namespace game {
@@ -11,6 +14,9 @@ void RegisterGameComponents() {
         .Field("_maxHealth", &HealthComponent::_maxHealth)
         .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
     RegisterLevelComponents();
+    RegisterServicesComponents();
+    RegisterCameraComponents();
+    RegisterLoaderComponents();
 }
 
 }  // namespace game

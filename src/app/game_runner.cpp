@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "app/game_components.h"
+#include "app/game_scenes.h"
+#include "app/settings.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -41,10 +43,11 @@ uint32_t ChooseSeed(const LaunchOptions& options) {
     return static_cast<uint32_t>(SteadyClock::now().time_since_epoch().count());
 }
 
+constexpr const char* kDemoSceneName = "Demo";
+
 void BuildScenes(engine::SceneManager& scenes) {
-    // The game scene starts empty; the level flow fills it.
-    scenes.AddToBuild({"Game", nullptr, nullptr});
-    scenes.AddToBuild({"Demo", nullptr, engine::BuildDemoScene});
+    AddGameScenes(scenes);
+    scenes.AddToBuild({kDemoSceneName, nullptr, engine::BuildDemoScene});
 }
 
 // A window when the player sees the game, or a hidden one when a headless run still has
@@ -88,6 +91,8 @@ int RunGame(const LaunchOptions& options) {
     engine::Application::Configure(app_config);
     const auto data_dir = engine::Application::PersistentDataPath();
     engine::LogInfo("Data folder: " + data_dir.string());
+    // A bad settings file stops the game here, with the setting named, before any use.
+    Settings::LoadOverrides(data_dir / Settings::kFileName);
     engine::PlayerPrefs::Open(data_dir);
     engine::Application::InstallSignalHandlers();
     const std::filesystem::path assets =
@@ -124,7 +129,8 @@ int RunGame(const LaunchOptions& options) {
                                                                       : engine::AudioOutput::Device});
     engine::TweenManager::Install(engine);
     BuildScenes(engine.scenes());
-    engine.scenes().LoadScene(options.demo ? "Demo" : "Game");
+    // The game starts through its loader scene, which brings in the "game" scene.
+    engine.scenes().LoadScene(options.demo ? kDemoSceneName : kLoaderSceneName);
 
     auto last = SteadyClock::now();
     for (int64_t frame = 0; (!options.frames || frame < *options.frames) &&

@@ -1,0 +1,106 @@
+// Start-up through the loader scene and without it, a failing step, and saving when the
+// application pauses or quits.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app_fixture.h"
+#include "app/g.h"
+#include "app/loader.h"
+#include "app/loader_view.h"
+#include "engine/captured_errors.h"
+#include "engine/platform/application.h"
+
+namespace game::app_test {
+namespace {
+
+class StartupTest : public AppTest {
+protected:
+    float Bar() const {
+        const auto* view = engine::SceneManager::Current().FindObjectOfType<LoaderView>();
+        return view ? view->Amount() : -1.0f;
+    }
+    bool LoaderSceneLoaded() const { return engine::SceneManager::Current().GetSceneByName(kLoaderSceneName); }
+};
+
+TEST_F(StartupTest, BarShowsEachStepInOrderThenTheLoaderSceneGoes) {
+    engine.scenes().LoadScene(kLoaderSceneName);
+    std::vector<float> shown{Bar()};
+    ASSERT_TRUE(FramesUntil([&] {
+        const float bar = Bar();
+        if (bar >= 0 && bar != shown.back()) shown.push_back(bar);
+        return !LoaderSceneLoaded();
+    }));
+    EXPECT_EQ(shown, (std::vector<float>{0, 0.1f, 1}));
+    ASSERT_EQ(engine.scenes().sceneCount(), 1);
+    EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "game");
+    ASSERT_NE(G::Instance(), nullptr);
+    EXPECT_NE(G::Instance()->GetConfigs(), nullptr);
+}
+
+TEST_F(StartupTest, GameSceneStartsOnItsOwnWithTheStandInLoader) {
+    engine.scenes().LoadScene(G::kGameSceneName);
+    ASSERT_TRUE(FramesUntil([] { return G::Instance() && G::Instance()->GetConfigs(); }));
+    engine.RunFrames(5, 0.02);
+    EXPECT_EQ(engine.scenes().sceneCount(), 1);
+    EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "game");
+    EXPECT_EQ(Loader::Instance(), nullptr);
+}
+
+TEST_F(StartupTest, GWaitsUntilTheGameSceneIsActive) {
+    engine.scenes().CreateScene("elsewhere");
+    engine.scenes().LoadScene(G::kGameSceneName, engine::LoadSceneMode::Additive);
+    engine.RunFrames(10, 0.02);
+    ASSERT_NE(G::Instance(), nullptr);
+    EXPECT_EQ(G::Instance()->GetConfigs(), nullptr);
+    engine.scenes().SetActiveScene(*engine.scenes().GetSceneByName(G::kGameSceneName));
+    EXPECT_TRUE(FramesUntil([] { return G::Instance()->GetConfigs() != nullptr; }));
+}
+
+TEST_F(StartupTest, FailingStepStopsStartUpThere) {
+    // Resources with the loading screen but without the config bundle.
+    const auto root = dir.Path() / "Resources";
+    std::filesystem::create_directories(root);
+    for (const char* folder : {"Scenes", "UI"}) {
+        std::filesystem::copy(AssetsDir() / "Resources" / folder, root / folder,
+                              std::filesystem::copy_options::recursive);
+    }
+    engine::Resources::SetRoot(root);
+    engine_test::CapturedErrors errors;
+    engine.scenes().LoadScene(kLoaderSceneName);
+    engine.RunFrames(30, 0.02);
+
+    ASSERT_FALSE(errors.lines.empty());
+    EXPECT_NE(errors.lines.front().find("File ext_config/configs/packed_bundle not found."), std::string::npos)
+        << errors.lines.front();
+    EXPECT_TRUE(LoaderSceneLoaded());
+    EXPECT_EQ(Bar(), 0.1f);
+    EXPECT_EQ(G::Instance()->GetConfigs(), nullptr);
+    // The save was never loaded, so there is nothing to save on pause.
+    engine::Application::NotifyFocus(false);
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(StartupTest, PausingAndQuittingSaveAndResumingDoesNot) {
+    engine.scenes().LoadScene(kLoaderSceneName);
+    ASSERT_TRUE(FramesUntil([&] { return !LoaderSceneLoaded(); }));
+    // A successful save is remembered in the preferences.
+    const std::string saved_version = "last_save_app_version";
+    ASSERT_FALSE(engine::PlayerPrefs::HasKey(saved_version));
+
+    engine::Application::NotifyFocus(false);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(saved_version), "0.01.0");
+
+    engine::PlayerPrefs::DeleteKey(saved_version);
+    engine::Application::NotifyFocus(true);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(saved_version));
+
+    engine::Application::RaiseQuit();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(saved_version), "0.01.0");
+}
+
+}  // namespace
+}  // namespace game::app_test
