@@ -1,5 +1,6 @@
 #include "app/game_components.h"
 
+#include "app/level_components.h"
 #include "app/loader_components.h"
 #include "camera/camera_components.h"
 #include "engine/templates/component_registry.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
         .Field("_maxHealth", &HealthComponent::_maxHealth)
         .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
     RegisterUiWindowComponents();
+    RegisterLevelComponents();
     RegisterServicesComponents();
     RegisterCameraComponents();
     RegisterTrackComponents();
