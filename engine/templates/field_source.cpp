@@ -86,6 +86,20 @@ FieldSource FieldSource::Element(size_t index) const {
     return FieldSource((*node_)[index], JsonPointerChild(pointer_, index), *context_);
 }
 
+std::vector<std::string> FieldSource::Keys() const {
+    if (!node_->is_object()) Fail("expected an object, got " + DescribeJsonType(*node_));
+    std::vector<std::string> keys;
+    for (const auto& item : node_->items()) keys.push_back(item.key());
+    return keys;
+}
+
+std::optional<FieldSource> FieldSource::Member(std::string_view key) const {
+    if (!node_->is_object()) Fail("expected an object, got " + DescribeJsonType(*node_));
+    const auto found = node_->find(std::string(key));
+    if (found == node_->end()) return std::nullopt;
+    return FieldSource(*found, JsonPointerChild(pointer_, key), *context_);
+}
+
 namespace {
 
 template <class V>

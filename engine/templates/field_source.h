@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -63,6 +65,10 @@ public:
 
     size_t ArraySize() const;  // fails unless the value is an array
     FieldSource Element(size_t index) const;
+    // A record authored as an object: its keys in name order, and the value under one key
+    // (null when the key is absent). Both fail unless the value is an object.
+    std::vector<std::string> Keys() const;
+    std::optional<FieldSource> Member(std::string_view key) const;
 
     // A reference to an object: a path inside the template, or "@res:<resource path>"
     // for a template's root. assign runs when the target is known.

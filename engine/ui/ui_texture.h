@@ -1,14 +1,18 @@
 #pragma once
 // A texture the UI draws from, kept on the CPU: RGBA8 pixels, rows bottom-up (row 0 is
 // v = 0). The version counts changes, so a GPU renderer re-uploads only what changed and
-// the software rasterizer reads the pixels directly.
+// the software rasterizer reads the pixels directly. A texture may instead show what a
+// camera draws into a RenderTexture: the GPU renderer then samples that picture, and the
+// CPU pixels (what the software rasterizer sees) stay as they are.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 
@@ -40,6 +44,11 @@ public:
     // Bilinear sample at (u, v) in [0, 1], clamped at the edges, as a colour in 0..1.
     Vector4 Sample(Vector2 uv) const;
 
+    // Shows what a camera draws into `source` (null: its own pixels again). Kept weakly:
+    // once the render texture is gone the texture shows its own pixels.
+    void ShowRenderTexture(const std::shared_ptr<RenderTexture>& source) { renderSource_ = source; }
+    std::shared_ptr<RenderTexture> renderSource() const { return renderSource_.lock(); }
+
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
 
@@ -48,6 +57,7 @@ private:
     int height_;
     uint64_t version_ = 1;
     std::vector<Rgba8> pixels_;
+    std::weak_ptr<RenderTexture> renderSource_;
 };
 
 // One plain white texel: what untextured graphics draw with.

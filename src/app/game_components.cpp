@@ -1,7 +1,9 @@
 #include "app/game_components.h"
 
+#include "camera/camera_components.h"
 #include "app/loader_components.h"
 #include "engine/templates/component_registry.h"
+#include "services/services_components.h"
 #include "vehicle/health_component.h"
 
 namespace game {
@@ -10,6 +12,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Register<HealthComponent>("HealthComponent")
         .Field("_maxHealth", &HealthComponent::_maxHealth)
         .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
+    RegisterServicesComponents();
+    RegisterCameraComponents();
     RegisterLoaderComponents();
 }
 

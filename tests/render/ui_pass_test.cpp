@@ -119,5 +119,25 @@ TEST_F(UiRenderTest, TextureMadeWhereADestroyedOneWasShowsItsOwnPixels) {
     EXPECT_TRUE(Near(Pixel(32, 48), {0, 1, 0, 1}));
 }
 
+TEST_F(UiRenderTest, TextureShowingARenderTextureShowsWhatItsCameraDrew) {
+    auto target = std::make_shared<engine::RenderTexture>(16, 16);
+    engine::Camera* coinCamera = MakeCamera({1000, 0, 0}, {1, 0, 1, 1});
+    coinCamera->isMainCamera = false;
+    coinCamera->targetTexture = target;
+    engine::UiTexture view("View", 2, 2, {0, 0, 255, 255});
+    view.ShowRenderTexture(target);
+    MakeRawImage(canvas, {16, 16, 32, 32}, view);
+    engine.Frame(0.016);
+    EXPECT_TRUE(Near(Pixel(32, 32), {1, 0, 1, 1}));
+    EXPECT_TRUE(Near(Pixel(4, 4), kSky));
+
+    // Once the picture is gone the texture's own pixels show again.
+    engine::GameObject::Destroy(coinCamera->gameObject());
+    target.reset();
+    engine.Frame(0.016);
+    engine.Frame(0.016);
+    EXPECT_TRUE(Near(Pixel(32, 32), {0, 0, 1, 1}));
+}
+
 }  // namespace
 }  // namespace rendertest

@@ -93,7 +93,8 @@ TEST_F(SpriteTest, TheShippedSpritesAllLoad) {
     const std::vector<Sprite*> sprites = engine::Resources::LoadAll<Sprite>("UI/Sprites");
     std::vector<std::string> names;
     for (const Sprite* sprite : sprites) names.push_back(sprite->name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Arrow", "Check", "Circle", "Cross", "RoundedRect", "Star"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Arrow", "Check", "Circle", "Cross", "LampGreen", "LampOff", "LampRed",
+                                              "Pill", "RoundedRect", "Star"}));
 }
 
 TEST_F(SpriteTest, WindowTemplatesAuthorTheUiComponents) {

@@ -27,6 +27,10 @@ void UiTextureCache::Upload(const UiTexture& texture, Entry& entry) {
 }
 
 GLuint UiTextureCache::Get(const UiTexture& texture) {
+    // A camera's picture lives on the GPU already; before its first frame it has no id.
+    if (const auto source = texture.renderSource(); source && source->nativeTexture() != 0) {
+        return source->nativeTexture();
+    }
     auto found = entries_.find(&texture);
     // A texture that died can leave its address to a new one; the life handle tells them apart.
     if (found != entries_.end() && found->second.source.Get() != &texture) {

@@ -19,7 +19,8 @@ public:
     UiTextureCache(const UiTextureCache&) = delete;
     UiTextureCache& operator=(const UiTextureCache&) = delete;
 
-    // The GL texture showing texture's current pixels.
+    // The GL texture showing texture's current pixels, or the picture of the render
+    // texture it shows.
     GLuint Get(const UiTexture& texture);
     // Frees the copies of textures that are gone.
     void Collect();

@@ -1,0 +1,14 @@
+#include "camera/camera_type_enum.h"
+
+namespace game {
+
+std::string CameraTypeName(CameraTypeEnum type) {
+    switch (type) {
+        case CameraTypeEnum::START: return "START";
+        case CameraTypeEnum::PLAY: return "PLAY";
+        case CameraTypeEnum::FINISH: return "FINISH";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "services/sound_recipe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/resources.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& pointer, const std::string& what) {
+    throw std::invalid_argument("sound recipe " + (pointer.empty() ? std::string("/") : pointer) + ": " + what);
+}
+
+void RejectUnknownKeys(const json& node, const std::string& pointer, const std::set<std::string>& known) {
+    if (!node.is_object()) Fail(pointer, "expected an object");
+    for (const auto& item : node.items()) {
+        if (!known.contains(item.key())) Fail(pointer + "/" + item.key(), "unknown key");
+    }
+}
+
+double Number(const json& node, const std::string& pointer, const char* key, double fallback) {
+    const auto found = node.find(key);
+    if (found == node.end()) return fallback;
+    if (!found->is_number()) Fail(pointer + "/" + key, "expected a number");
+    return found->get<double>();
+}
+
+engine::Waveform ReadWaveform(const json& layer, const std::string& pointer) {
+    const auto found = layer.find("waveform");
+    if (found == layer.end()) return engine::Waveform::Sine;
+    const std::string name = found->is_string() ? found->get<std::string>() : std::string();
+    if (name == "sine") return engine::Waveform::Sine;
+    if (name == "square") return engine::Waveform::Square;
+    if (name == "noise") return engine::Waveform::Noise;
+    Fail(pointer + "/waveform", "expected \"sine\", \"square\" or \"noise\"");
+}
+
+SoundLayer ReadLayer(const json& node, const std::string& pointer) {
+    RejectUnknownKeys(node, pointer,
+                      {"start", "waveform", "frequency", "duration", "amplitude", "envelope", "seed"});
+    SoundLayer layer;
+    engine::Tone& tone = layer.tone;
+    layer.start = Number(node, pointer, "start", 0);
+    tone.waveform = ReadWaveform(node, pointer);
+    tone.frequency = Number(node, pointer, "frequency", tone.frequency);
+    tone.duration = Number(node, pointer, "duration", tone.duration);
+    tone.amplitude = Number(node, pointer, "amplitude", tone.amplitude);
+    const double seed = Number(node, pointer, "seed", tone.seed);
+    if (seed < 0 || seed > std::numeric_limits<uint32_t>::max() || seed != std::floor(seed)) {
+        Fail(pointer + "/seed", "expected a whole number from 0 to 4294967295");
+    }
+    tone.seed = static_cast<uint32_t>(seed);
+    if (const auto envelope = node.find("envelope"); envelope != node.end()) {
+        const std::string at = pointer + "/envelope";
+        RejectUnknownKeys(*envelope, at, {"attack", "decay", "sustain", "release"});
+        tone.envelope.attack = Number(*envelope, at, "attack", tone.envelope.attack);
+        tone.envelope.decay = Number(*envelope, at, "decay", tone.envelope.decay);
+        tone.envelope.sustain = Number(*envelope, at, "sustain", tone.envelope.sustain);
+        tone.envelope.release = Number(*envelope, at, "release", tone.envelope.release);
+    }
+    return layer;
+}
+
+}  // namespace
+
+SoundRecipe ParseSoundRecipe(std::string_view text) {
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) Fail("", "not valid JSON");
+    RejectUnknownKeys(root, "", {"layers"});
+    const auto layers = root.find("layers");
+    if (layers == root.end() || !layers->is_array() || layers->empty()) Fail("/layers", "expected a list of layers");
+    SoundRecipe recipe;
+    for (size_t i = 0; i < layers->size(); ++i) {
+        recipe.layers.push_back(ReadLayer((*layers)[i], "/layers/" + std::to_string(i)));
+    }
+    return recipe;
+}
+
+engine::ClipPtr RenderSoundRecipe(std::string name, const SoundRecipe& recipe, int sampleRate) {
+    if (recipe.layers.empty()) throw std::invalid_argument("sound recipe " + name + ": no layers");
+    std::vector<float> mix;
+    for (size_t index = 0; index < recipe.layers.size(); ++index) {
+        const SoundLayer& layer = recipe.layers[index];
+        const std::string where = "sound recipe " + name + " /layers/" + std::to_string(index) + ": ";
+        if (!std::isfinite(layer.start) || layer.start < 0) {
+            throw std::invalid_argument(where + "start is not a time of 0 s or more");
+        }
+        engine::ClipPtr part;
+        try {
+            part = engine::SynthesizeClip(name, layer.tone, sampleRate);
+        } catch (const std::invalid_argument& refused) {
+            throw std::invalid_argument(where + refused.what());
+        }
+        const auto offset = static_cast<size_t>(std::llround(layer.start * sampleRate));
+        if (mix.size() < offset + part->samples()) mix.resize(offset + part->samples(), 0.0f);
+        for (size_t i = 0; i < part->samples(); ++i) mix[offset + i] += part->Sample(i, 0);
+    }
+    const auto peak = std::ranges::max(mix, {}, [](float s) { return std::fabs(s); });
+    if (std::fabs(peak) > 1.0f) {
+        throw std::invalid_argument("sound recipe " + name + ": the layers sum to a peak of " +
+                                    std::to_string(std::fabs(peak)) + "; lower their amplitudes");
+    }
+    return std::make_shared<const engine::AudioClip>(std::move(name), 1, sampleRate, std::move(mix));
+}
+
+void RegisterSoundRecipeDecoder() {
+    engine::Resources::RegisterDecoder(".sound.json", [](const std::string& name, const std::string& text) {
+        return std::make_unique<SoundClipAsset>(RenderSoundRecipe(name, ParseSoundRecipe(text)));
+    });
+}
+
+}  // namespace game

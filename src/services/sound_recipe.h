@@ -1,0 +1,56 @@
+#pragma once
+// Sound cues made in code from a small recipe: layers of enveloped tones, each starting
+// at its own time, summed into one clip. Every layer starts and ends at silence, so the
+// cue does too and never clicks. Recipes are resource files ("Sounds/TrafficLight1" is
+// Sounds/TrafficLight1.sound.json):
+//
+//   {"layers": [{"start": 0, "waveform": "sine", "frequency": 660, "duration": 0.25,
+//                "amplitude": 0.4,
+//                "envelope": {"attack": 0.005, "decay": 0.08, "sustain": 0.5, "release": 0.1}}]}
+//
+// waveform is "sine" (default), "square" or "noise" (with "seed"); the envelope's fields
+// default as the engine's tones do.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/tone.h"
+#include "engine/core/object.h"
+
+namespace game {
+
+struct SoundLayer {
+    double start = 0;  // seconds from the cue's beginning
+    engine::Tone tone;
+};
+
+struct SoundRecipe {
+    std::vector<SoundLayer> layers;
+};
+
+// std::invalid_argument naming the JSON pointer of the fault: not JSON, an unknown key, a
+// value of the wrong type, no layers.
+SoundRecipe ParseSoundRecipe(std::string_view json);
+
+// The summed layers as one mono clip. std::invalid_argument, naming the layer, for a
+// recipe without layers, a negative start, a tone the synthesizer refuses, or layers
+// whose sum would exceed full scale.
+engine::ClipPtr RenderSoundRecipe(std::string name, const SoundRecipe& recipe,
+                                  int sampleRate = engine::kOutputSampleRate);
+
+// A clip loaded as a resource; templates refer to it as "@res:Sounds/TrafficLight1".
+class SoundClipAsset final : public engine::Object {
+public:
+    explicit SoundClipAsset(engine::ClipPtr clip) : clip_(std::move(clip)) {}
+    const engine::ClipPtr& clip() const { return clip_; }
+
+private:
+    engine::ClipPtr clip_;
+};
+
+// Makes ".sound.json" files load as SoundClipAssets.
+void RegisterSoundRecipeDecoder();
+
+}  // namespace game
