@@ -1,7 +1,7 @@
 #include "app/game_components.h"
 
-#include "camera/camera_components.h"
 #include "app/loader_components.h"
+#include "camera/camera_components.h"
 #include "engine/templates/component_registry.h"
 #include "services/services_components.h"
 #include "vehicle/health_component.h"
