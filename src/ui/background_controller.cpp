@@ -1,0 +1,72 @@
+#include "ui/background_controller.h"
+
+#include "engine/core/time.h"
+
+namespace game {
+
+void BackgroundController::Init() {
+    SetAlpha(*_backgroundImage, 0);
+    _backgroundImage->SetEnabled(false);
+}
+
+void BackgroundController::SetAlpha(engine::Image& image, float alpha) {
+    engine::Color color = image.color();
+    color.a = alpha;
+    image.SetColor(color);
+}
+
+void BackgroundController::Show() {
+    if (_showInProgress) return;
+    float startProgress = 0;
+    if (_hideInProgress) {
+        StopRoutine(_hideHandle);
+        _hideInProgress = false;
+        startProgress = 1 - _currentProgress;
+    }
+    _showHandle = StartRoutine(Fade(true, startProgress));
+}
+
+void BackgroundController::Hide() {
+    if (_hideInProgress) return;
+    float startProgress = 0;
+    if (_showInProgress) {
+        StopRoutine(_showHandle);
+        _showInProgress = false;
+        startProgress = 1 - _currentProgress;
+    }
+    _hideHandle = StartRoutine(Fade(false, startProgress));
+}
+
+engine::Routine BackgroundController::Fade(bool fadeIn, float startProgress) {
+    engine::Image& image = *_backgroundImage;
+    const engine::AnimationCurve& curve = fadeIn ? _showCurve : _hideCurve;
+    const float toggleTime = fadeIn ? _showTime : _hideTime;
+    const float startValue = fadeIn ? 0 : _maxBackgroundAlpha;
+    const float endValue = fadeIn ? _maxBackgroundAlpha : 0;
+    if (fadeIn) {
+        _showInProgress = true;
+        image.SetEnabled(true);
+    } else {
+        _hideInProgress = true;
+    }
+
+    _currentProgress = startProgress;
+    float t = startProgress * toggleTime;
+    while (t < toggleTime) {
+        _currentProgress = t / toggleTime;
+        // Not clamped: a curve may overshoot.
+        SetAlpha(image, startValue + (endValue - startValue) * curve.Evaluate(t / toggleTime));
+        co_await engine::NextFrame{};
+        t += engine::Time::deltaTime();
+    }
+    SetAlpha(image, endValue);
+
+    if (fadeIn) {
+        _showInProgress = false;
+    } else {
+        image.SetEnabled(false);
+        _hideInProgress = false;
+    }
+}
+
+}  // namespace game

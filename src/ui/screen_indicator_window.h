@@ -1,0 +1,68 @@
+#pragma once
+// Windows that draw an icon over scene objects (ScreenIndicatorWaypoint). The base draws
+// one icon per registered free waypoint, at the waypoint's canvas position, scaled by its
+// Scale; ScreenboundIndicatorWindow (screenbound_indicator_window.h) draws the screen-bound
+// ones. Icons are copies of _containerTpl made as more are needed; they are only ever
+// hidden, never destroyed.
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "ui/parameterless_window.h"
+#include "ui/screen_indicator_waypoint.h"
+
+namespace game {
+
+// One icon: its rectangle, the first image and text in it, and its object.
+struct ScreenWaypoint {
+    engine::RectTransform* Transform = nullptr;
+    engine::Image* Image = nullptr;
+    engine::Text* Text = nullptr;
+    engine::GameObject* Instance = nullptr;
+};
+
+class BaseScreenIndicatorWindow : public ParameterlessWindow {
+public:
+    // The registries the waypoints join while enabled.
+    static std::vector<IScreenIndicatorWaypoint*> ActiveWaypoints;
+    static std::vector<IScreenIndicatorWaypoint*> ActiveScreenboundWaypoints;
+
+    BaseScreenIndicatorWindow() = default;
+    // A copy keeps the icon template and none of the icons made.
+    BaseScreenIndicatorWindow(const BaseScreenIndicatorWindow& other)
+        : ParameterlessWindow(other), _containerTpl(other._containerTpl) {}
+
+    const std::vector<ScreenWaypoint>& Containers() const { return containers_; }
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+    // The registry this window draws.
+    virtual const std::vector<IScreenIndicatorWaypoint*>& Targets() const { return ActiveWaypoints; }
+    virtual void UpdateWaypoints();
+    virtual void OnAddContainer(ScreenWaypoint& /*container*/) {}
+
+    // The canvas position of the point YOffset above the target.
+    engine::Vector3 CanvasPositionOf(const IScreenIndicatorWaypoint& target) const;
+    static engine::Vector3 PointOf(const IScreenIndicatorWaypoint& target);
+
+    std::vector<ScreenWaypoint> containers_;
+    int lastCount_ = 0;
+
+private:
+    friend void RegisterUiWindowComponents();
+
+    void UpdateContainer(ScreenWaypoint& container, const IScreenIndicatorWaypoint* target) const;
+
+    engine::Ref<engine::RectTransform> _containerTpl;
+};
+
+// Draws every free waypoint.
+class ScreenIndicatorWindow : public BaseScreenIndicatorWindow {};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "ui/ui_demo_windows.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/dropdown.h"
+
+namespace game {
+
+void UiDemoWindow::OnInit() {
+    if (auto* dropdown = gameObject()->GetComponentInChildren<engine::Dropdown>(true)) {
+        dropdown->AddOptions({"Car", "Plane", "Drill"});
+    }
+}
+
+}  // namespace game

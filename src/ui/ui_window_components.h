@@ -1,0 +1,13 @@
+#pragma once
+// Makes the window framework's components known to templates under their class names:
+// the controller, dimmer, click relay and animation settings (AnimationType by the names
+// Top, Bottom, Left, Right), the screen indicators and their waypoints, AnchorToTarget,
+// the pulse, rotate and rotation effects (easing by the engine::Ease names: "Linear",
+// "OutQuad", ...) and the demo windows. Each window class of the game's screens is
+// registered by its own subsystem.
+
+namespace game {
+
+void RegisterUiWindowComponents();
+
+}  // namespace game
