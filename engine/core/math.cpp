@@ -1,5 +1,6 @@
 #include "engine/core/math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -38,6 +39,19 @@ Vector3 ToEulerDegrees(const Quaternion& rotation) {
         y = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
     }
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
+    const Vector3 toTarget = target - current;
+    const float distance = glm::length(toTarget);
+    if (distance <= maxDistanceDelta || distance == 0.0f) return target;
+    return current + toTarget / distance * maxDistanceDelta;
+}
+
+Vector2 ClampMagnitude(const Vector2& v, float maxLength) {
+    const float length = glm::length(v);
+    if (length <= maxLength) return v;
+    return length > 0.0f ? v / length * std::max(maxLength, 0.0f) : v;
 }
 
 }  // namespace engine

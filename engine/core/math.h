@@ -27,4 +27,10 @@ inline Quaternion EulerDegrees(float x, float y, float z) { return EulerDegrees(
 // Euler angles in degrees, each in [0, 360), that EulerDegrees turns back into q.
 Vector3 ToEulerDegrees(const Quaternion& q);
 
+// The point reached by going from current towards target by at most maxDistanceDelta;
+// target itself when it is that close.
+Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
+// v, shortened to maxLength when it is longer.
+Vector2 ClampMagnitude(const Vector2& v, float maxLength);
+
 }  // namespace engine

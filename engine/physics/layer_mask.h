@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class FieldSource;
+
 inline constexpr int kLayerCount = 32;
 
 class LayerTable {
@@ -63,6 +65,10 @@ struct LayerMask {
         return layer >= 0 && layer < kLayerCount && ((value >> layer) & 1u);
     }
 };
+
+// A mask authored in a template: a list of layers by name or index, ["Ground", "Water"],
+// resolved against the active table when the template loads.
+void ReadTemplateValue(const FieldSource& source, LayerMask& out);
 
 inline constexpr uint32_t kIgnoreRaycastLayer = 2;
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;

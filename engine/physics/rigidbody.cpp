@@ -28,7 +28,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       drag_(other.drag_),
       angularDrag_(other.angularDrag_),
       useGravity_(other.useGravity_),
-      isKinematic_(other.isKinematic_) {}
+      isKinematic_(other.isKinematic_),
+      freezeRotation_(other.freezeRotation_) {}
 
 Rigidbody::~Rigidbody() {
     if (entry_) entry_->world->owner->Remove(*this);
@@ -70,6 +71,13 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     if (isKinematic_ == kinematic) return;
     isKinematic_ = kinematic;
     if (entry_) entry_->world->owner->Rebuild(*this);
+}
+
+void Rigidbody::SetFreezeRotation(bool freeze) {
+    if (freezeRotation_ == freeze) return;
+    freezeRotation_ = freeze;
+    if (freeze) SetAngularVelocity({0, 0, 0});
+    if (entry_) entry_->body->setAngularFactor(freeze ? 0 : 1);
 }
 
 Vector3 Rigidbody::velocity() const {
@@ -149,7 +157,7 @@ void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    if (isKinematic_) return;
+    if (isKinematic_ || freezeRotation_) return;
     if (!entry_) {
         if (mode == ForceMode::VelocityChange) angularVelocity_ += torque;
         return;

@@ -28,6 +28,9 @@ public:
     void SetUseGravity(bool use);
     bool isKinematic() const { return isKinematic_; }
     void SetIsKinematic(bool kinematic);
+    // Neither contacts nor torques turn the body; only its transform does.
+    bool freezeRotation() const { return freezeRotation_; }
+    void SetFreezeRotation(bool freeze);
 
     Vector3 velocity() const;
     void SetVelocity(const Vector3& velocity);
@@ -67,6 +70,7 @@ private:
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
+    bool freezeRotation_ = false;
     // Held until the body joins a world, then kept there.
     Vector3 velocity_{0, 0, 0};
     Vector3 angularVelocity_{0, 0, 0};

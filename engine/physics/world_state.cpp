@@ -298,6 +298,7 @@ void WorldState::RebuildBody(BodyEntry& entry) {
     const int bodyFlags = body.getFlags();
     body.setFlags(rigidbody.useGravity() ? bodyFlags & ~BT_DISABLE_WORLD_GRAVITY : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
     body.setDamping(rigidbody.drag(), rigidbody.angularDrag());
+    body.setAngularFactor(rigidbody.freezeRotation() ? 0 : 1);
     body.setCenterOfMassTransform(pose);
     body.setInterpolationWorldTransform(pose);
     if (entry.markedStatic) {

@@ -31,6 +31,10 @@ struct ParticleBurst {
     int count = 10;
 };
 
+class FieldSource;
+// A burst authored in a template: [time, count].
+void ReadTemplateValue(const FieldSource& source, ParticleBurst& out);
+
 class ParticleSystem : public Component {
 public:
     struct MainModule {

@@ -71,6 +71,27 @@ public:
         return *this;
     }
 
+    // A field of a settings group held by the component (a particle system's modules),
+    // under a key that names both: .Field("main.duration", &ParticleSystem::main,
+    // &ParticleSystem::MainModule::duration).
+    template <class F, class G, class C>
+        requires std::is_base_of_v<C, T>
+    ComponentRegistration& Field(std::string key, G C::*group, F G::*member) {
+        CheckNewFieldKey(*type_, key);
+        ReflectedField field;
+        field.name = std::move(key);
+        field.read = [group, member](Component& component, const FieldSource& source) {
+            ReadField(source, (static_cast<T&>(component).*group).*member);
+        };
+        if constexpr (HoldsReferences<F>()) {
+            field.remap = [group, member](Component& component, const CloneMap& map) {
+                RemapField((static_cast<T&>(component).*group).*member, map);
+            };
+        }
+        type_->fields.push_back(std::move(field));
+        return *this;
+    }
+
     // A field set through the component's setter, for components that check or act on
     // a change; a value the setter refuses fails at the field's place in the template.
     template <class V, class C>

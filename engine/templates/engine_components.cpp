@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_environment.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/spline/path_follower.h"
@@ -18,6 +19,44 @@
 
 namespace engine {
 namespace {
+
+// The modules' settings are authored as "<module>.<setting>": "main.startLifetime": 0.4.
+// A Mesh emission shape needs a mesh made in code, so templates do not offer it.
+void RegisterParticles() {
+    using PS = ParticleSystem;
+    ComponentRegistry::RegisterEnum<ParticleSimulationSpace>(
+        {{"Local", ParticleSimulationSpace::Local}, {"World", ParticleSimulationSpace::World}});
+    ComponentRegistry::RegisterEnum<ParticleShapeType>({{"Sphere", ParticleShapeType::Sphere},
+                                                        {"Hemisphere", ParticleShapeType::Hemisphere},
+                                                        {"Cone", ParticleShapeType::Cone},
+                                                        {"Box", ParticleShapeType::Box},
+                                                        {"Circle", ParticleShapeType::Circle}});
+    ComponentRegistry::Register<PS>("ParticleSystem")
+        .Field("main.duration", &PS::main, &PS::MainModule::duration)
+        .Field("main.loop", &PS::main, &PS::MainModule::loop)
+        .Field("main.playOnAwake", &PS::main, &PS::MainModule::playOnAwake)
+        .Field("main.startLifetime", &PS::main, &PS::MainModule::startLifetime)
+        .Field("main.startSpeed", &PS::main, &PS::MainModule::startSpeed)
+        .Field("main.startSize", &PS::main, &PS::MainModule::startSize)
+        .Field("main.startColor", &PS::main, &PS::MainModule::startColor)
+        .Field("main.gravityModifier", &PS::main, &PS::MainModule::gravityModifier)
+        .Field("main.maxParticles", &PS::main, &PS::MainModule::maxParticles)
+        .Field("main.simulationSpace", &PS::main, &PS::MainModule::simulationSpace)
+        .Field("emission.enabled", &PS::emission, &PS::EmissionModule::enabled)
+        .Field("emission.rateOverTime", &PS::emission, &PS::EmissionModule::rateOverTime)
+        .Field("emission.bursts", &PS::emission, &PS::EmissionModule::bursts)
+        .Field("shape.enabled", &PS::shape, &PS::ShapeModule::enabled)
+        .Field("shape.shapeType", &PS::shape, &PS::ShapeModule::shapeType)
+        .Field("shape.radius", &PS::shape, &PS::ShapeModule::radius)
+        .Field("shape.angle", &PS::shape, &PS::ShapeModule::angle)
+        .Field("shape.scale", &PS::shape, &PS::ShapeModule::scale)
+        .Field("sizeOverLifetime.enabled", &PS::sizeOverLifetime, &PS::SizeOverLifetimeModule::enabled)
+        .Field("sizeOverLifetime.start", &PS::sizeOverLifetime, &PS::SizeOverLifetimeModule::start)
+        .Field("sizeOverLifetime.end", &PS::sizeOverLifetime, &PS::SizeOverLifetimeModule::end)
+        .Field("colorOverLifetime.enabled", &PS::colorOverLifetime, &PS::ColorOverLifetimeModule::enabled)
+        .Field("colorOverLifetime.start", &PS::colorOverLifetime, &PS::ColorOverLifetimeModule::start)
+        .Field("colorOverLifetime.end", &PS::colorOverLifetime, &PS::ColorOverLifetimeModule::end);
+}
 
 void RegisterRendering() {
     ComponentRegistry::RegisterEnum<MeshShape>({{"box", MeshShape::Box},
@@ -79,6 +118,7 @@ void RegisterRendering() {
         .Field("startColor", &TrailRenderer::startColor)
         .Field("endColor", &TrailRenderer::endColor)
         .Field("emitting", &TrailRenderer::emitting);
+    RegisterParticles();
 }
 
 void RegisterPhysics() {
@@ -103,7 +143,8 @@ void RegisterPhysics() {
         .Property("drag", &Rigidbody::SetDrag)
         .Property("angularDrag", &Rigidbody::SetAngularDrag)
         .Property("useGravity", &Rigidbody::SetUseGravity)
-        .Property("isKinematic", &Rigidbody::SetIsKinematic);
+        .Property("isKinematic", &Rigidbody::SetIsKinematic)
+        .Property("freezeRotation", &Rigidbody::SetFreezeRotation);
 }
 
 void RegisterAudioAndPaths() {

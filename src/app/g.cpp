@@ -2,16 +2,20 @@
 
 #include "app/loader.h"
 #include "app/settings.h"
+#include "camera/camera_manager.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
 #include "save/game_data.h"
+#include "services/ads.h"
+#include "services/sdk.h"
+#include "services/sound.h"
 #include "util/log.h"
 
 namespace game {
 
-G::G() = default;
+G::G() : _sdk(std::make_unique<SDK>()) {}
 G::~G() = default;
 
 void G::SetConfigs(std::shared_ptr<Configs> configs) { configs_ = std::move(configs); }
@@ -39,11 +43,16 @@ engine::Routine G::Init() {
     LoadConfigs();
     LoadGameState();
 
+    CameraManager::Init();
+    Sound::Init();
+    Ads::Init();
+
     ILoader* loader = Loader::Instance();
     if (!loader) {
         nullLoader_ = std::make_unique<NullLoader>();
         loader = nullLoader_.get();
     }
+    co_await loader->Load(_sdk.get(), 0.2f);
     co_await loader->Load(nullptr, 1.0f);
     loader->Close();
 }
@@ -73,7 +82,11 @@ bool G::SaveGameState() {
 }
 
 void G::OnApplicationPause(bool paused) {
-    if (paused) SaveGameState();
+    if (paused) {
+        SaveGameState();
+    } else {
+        _sdk->OnApplicationPause();
+    }
 }
 
 void G::OnApplicationQuit() { SaveGameState(); }

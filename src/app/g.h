@@ -15,6 +15,7 @@ class Configs;
 class GameData;
 class GameLoop;
 class ILoader;
+class SDK;
 class WindowsController;
 
 class G : public Singleton<G> {
@@ -57,6 +58,8 @@ private:
     engine::Ref<GameLoop> game_;
     std::shared_ptr<Configs> configs_;
     std::unique_ptr<GameData> _gameData;
+    // The outside services' integrations, loaded by the loader during start-up.
+    const std::unique_ptr<SDK> _sdk;
     // The stand-in loader when there is no loader scene; kept for the routine using it.
     std::unique_ptr<ILoader> nullLoader_;
 };

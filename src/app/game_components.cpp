@@ -1,11 +1,14 @@
 #include "app/game_components.h"
 
+#include "app/level_components.h"
 #include "app/loader_components.h"
 #include "camera/camera_components.h"
 #include "engine/templates/component_registry.h"
 #include "services/services_components.h"
 #include "ui/ui_window_components.h"
 #include "vehicle/health_component.h"
+#include "vehicle/vehicle_components.h"
+#include "vehicle/track_components.h"
 
 namespace game {
 
@@ -14,9 +17,12 @@ void RegisterGameComponents() {
         .Field("_maxHealth", &HealthComponent::_maxHealth)
         .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
     RegisterUiWindowComponents();
+    RegisterLevelComponents();
     RegisterServicesComponents();
     RegisterCameraComponents();
+    RegisterTrackComponents();
     RegisterLoaderComponents();
+    RegisterVehicleComponents();
 }
 
 }  // namespace game

@@ -88,7 +88,7 @@ int WriteScreenshot(const engine::Renderer* renderer, const std::string& path) {
 
 }  // namespace
 
-int RunGame(const LaunchOptions& options) {
+GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     engine::Logger::SetThreshold(options.logLevel);
     const uint32_t seed = ChooseSeed(options);
     engine::Random::InitState(seed);
@@ -102,8 +102,6 @@ int RunGame(const LaunchOptions& options) {
     engine::LogInfo("Data folder: " + data_dir.string());
     // A bad settings file stops the game here, with the setting named, before any use.
     Settings::LoadOverrides(data_dir / Settings::kFileName);
-    engine::PlayerPrefs::Open(data_dir);
-    engine::Application::InstallSignalHandlers();
     const std::filesystem::path assets =
         options.assetsDir.empty() ? std::filesystem::path(TRIFORM_DEFAULT_ASSETS)
                                    : std::filesystem::path(options.assetsDir);
@@ -114,54 +112,72 @@ int RunGame(const LaunchOptions& options) {
     engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
     engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
 
-    // Declared in this order so the renderer goes first, then the engine, then the window
-    // that holds the GL context.
-    std::unique_ptr<engine::Window> window;
     try {
-        window = OpenWindow(options);
+        window_ = OpenWindow(options);
     } catch (const std::runtime_error& error) {
-        engine::LogError(std::string(error.what()) + " (run with --headless to play without a display)");
-        engine::PlayerPrefs::Close();
-        return 1;
+        throw std::runtime_error(std::string(error.what()) + " (run with --headless to play without a display)");
     }
-    engine::Engine engine;
-    std::unique_ptr<engine::Renderer> renderer;
-    if (window) {
-        renderer = std::make_unique<engine::Renderer>(engine, *window);
+    engine::PlayerPrefs::Open(data_dir);
+    engine::Application::InstallSignalHandlers();
+    engine_ = std::make_unique<engine::Engine>();
+    if (window_) {
+        renderer_ = std::make_unique<engine::Renderer>(*engine_, *window_);
         // Events are pumped before the input's own frame-start hook fixes what the frame sees.
-        window->AddEventListener([](const SDL_Event& event) { engine::FeedSdlEvent(event); });
-        engine.AddFrameStartHook([&window] { window->PumpEvents(); });
+        window_->AddEventListener([](const SDL_Event& event) { engine::FeedSdlEvent(event); });
+        engine_->AddFrameStartHook([this] { window_->PumpEvents(); });
     }
-    engine::Input::Install(engine);
+    engine::Input::Install(*engine_);
     // A headless run never looks for a sound card; playback still follows the frames.
-    engine::AudioSystem::Install(engine, {.output = options.headless ? engine::AudioOutput::Silent
-                                                                      : engine::AudioOutput::Device});
-    engine::TweenManager::Install(engine);
-    BuildScenes(engine.scenes());
-    engine.scenes().LoadScene(FirstScene(options));
+    engine::AudioSystem::Install(*engine_, {.output = options.headless ? engine::AudioOutput::Silent
+                                                                        : engine::AudioOutput::Device});
+    engine::TweenManager::Install(*engine_);
+    BuildScenes(engine_->scenes());
+    engine_->scenes().LoadScene(FirstScene(options));
+    last_ = SteadyClock::now();
+}
 
-    auto last = SteadyClock::now();
-    for (int64_t frame = 0; (!options.frames || frame < *options.frames) &&
-                            !engine::Application::QuitRequested();
-         ++frame) {
-        if (options.fixedDeltaTime) {
-            engine.Frame(*options.fixedDeltaTime);
-            continue;
-        }
-        const auto now = SteadyClock::now();
-        const double elapsed = std::chrono::duration<double>(now - last).count();
-        last = now;
-        engine.Frame(elapsed);
-        const auto spent = SteadyClock::now() - now;
-        const auto budget = std::chrono::duration<double>(kTargetFrameSeconds);
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+GameRunner::~GameRunner() {
+    if (!finished_) Finish();
+}
+
+bool GameRunner::RunFrame() {
+    if ((options_.frames && frames_ >= *options_.frames) || engine::Application::QuitRequested()) return false;
+    ++frames_;
+    if (options_.fixedDeltaTime) {
+        engine_->Frame(*options_.fixedDeltaTime);
+        return true;
     }
+    const auto now = SteadyClock::now();
+    const double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    engine_->Frame(elapsed);
+    const auto spent = SteadyClock::now() - now;
+    const auto budget = std::chrono::duration<double>(kTargetFrameSeconds);
+    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    return true;
+}
+
+int GameRunner::Finish() {
+    finished_ = true;
     engine::Application::RaiseQuit();
-    engine::LogInfo("Ran " + std::to_string(engine.clock().frameCount_) + " frames.");
+    engine::LogInfo("Ran " + std::to_string(engine_->clock().frameCount_) + " frames.");
     int exitCode = 0;
-    if (!options.screenshotPath.empty()) exitCode = WriteScreenshot(renderer.get(), options.screenshotPath);
+    if (!options_.screenshotPath.empty()) exitCode = WriteScreenshot(renderer_.get(), options_.screenshotPath);
     engine::PlayerPrefs::Close();
     return exitCode;
+}
+
+int RunGame(const LaunchOptions& options) {
+    std::unique_ptr<GameRunner> runner;
+    try {
+        runner = std::make_unique<GameRunner>(options);
+    } catch (const std::runtime_error& error) {
+        engine::LogError(error.what());
+        return 1;
+    }
+    while (runner->RunFrame()) {
+    }
+    return runner->Finish();
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ void MaxSDK::Init(std::function<void()> callback) {
     InitializeBannerAds();
     InitializeInterstitialAds();
     InitializeRewardedAds();
-    if (callback) callback();
+    MediationSDK::Init(std::move(callback));
 }
 
 float MaxSDK::RetryDelay(int attempt) { return std::exp2(static_cast<float>(std::min(6, attempt))); }

@@ -1,35 +1,25 @@
 #pragma once
-// The wrapper of the first mediation service. The service's SDK is not part of the game,
-// so the wrapper makes no service calls and never has an advertisement ready; what it
-// keeps is the service's callbacks and their load-retry rule: after a failed load the
-// same load is tried again in 2, 4, 8, 16, 32 and then every 64 seconds, timed on the
-// service root; a successful load starts the count again.
+// The wrapper of the first mediation service. Besides what every mediation wrapper is
+// (mediation_sdk.h), it keeps the service's callbacks and their load-retry rule: after a
+// failed load the same load is tried again in 2, 4, 8, 16, 32 and then every 64 seconds,
+// timed on the service root; a successful load starts the count again.
 
 #include <memory>
 #include <string>
 
-#include "services/ads_sdk.h"
-#include "services/service_keys.h"
+#include "services/mediation_sdk.h"
 
 namespace game {
 
-class MaxSDK final : public IAdsSDK {
+class MaxSDK final : public MediationSDK {
 public:
-    explicit MaxSDK(AdUnits units = AdUnitsFromSettings()) : units_(std::move(units)) {}
+    explicit MaxSDK(AdUnits units = AdUnitsFromSettings()) : MediationSDK(std::move(units)) {}
     MaxSDK(const MaxSDK&) = delete;
     MaxSDK& operator=(const MaxSDK&) = delete;
 
-    std::string BannerUnit() const override { return units_.banner; }
-    std::string InterstitialUnit() const override { return units_.interstitial; }
-    std::string RewardUnit() const override { return units_.reward; }
-    std::string SdkKey() const override { return units_.mediationKey; }
+    // Sets up the three kinds, then reports ready.
     void Init(std::function<void()> callback) override;
-    bool HasRewardVideo() override { return false; }
-    bool HasInterstitialVideo() override { return false; }
-    void ShowBanner() override {}
     void HideBanner() {}
-    void ShowInterstitial() override {}
-    void ShowReward() override {}
 
     void InitializeBannerAds() {}
     void InitializeInterstitialAds() {}
@@ -61,7 +51,6 @@ private:
     // Calls load on this wrapper after delay seconds of game time, on the service root.
     void ScheduleRetry(float delay, void (MaxSDK::*load)());
 
-    AdUnits units_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // retries outlived by the wrapper are dropped
     int _interRetryAttempt = 0;
     int _rewardRetryAttempt = 0;

@@ -4,10 +4,6 @@
 
 namespace game {
 
-void MoPubSDK::Init(std::function<void()> callback) {
-    if (callback) callback();
-}
-
 bool MoPubSDK::OnRemoveAdsStateChangedEvent() const { return Ads::AdsIsRemoved(); }
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "services/service_keys.h"
 
+#include "app/settings.h"
+
 namespace game {
 
-// The start-up's build settings hold these keys, all empty by default; until they are
-// on this branch the build carries the defaults.
-AdUnits AdUnitsFromSettings() { return {}; }
+AdUnits AdUnitsFromSettings() {
+    return {Settings::ADS_BANNER_UNIT, Settings::ADS_INTERSTITIAL_UNIT, Settings::ADS_REWARD_UNIT,
+            Settings::ADS_MEDIATION_KEY};
+}
 
-std::string AttributionKey() { return {}; }
+std::string AttributionKey() { return Settings::TENJIN_KEY; }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// The build's keys for the outside services, read in one place.
+// The build settings' keys for the outside services, read in one place.
 
 #include <string>
 

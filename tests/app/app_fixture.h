@@ -13,14 +13,21 @@
 
 #include "app/game_components.h"
 #include "app/game_scenes.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/temp_dir.h"
 #include "engine/templates/engine_components.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/font.h"
 #include "engine/ui/ui_registration.h"
+#include "services/ads.h"
+#include "services/product_statistics.h"
+#include "services/sound.h"
+#include "services/user_acquisition.h"
 
 namespace game::app_test {
 
@@ -39,9 +46,18 @@ protected:
         engine::RegisterUiComponents();
         RegisterGameComponents();
         engine::Font::SetDefaultFile(AssetsDir() / "Fonts" / "DejaVuSans.ttf");
+        // The services the game installs on its engine, headless.
+        engine::Input::Install(engine);
+        engine::AudioSystem::Install(engine, {.output = engine::AudioOutput::Silent});
+        engine::TweenManager::Install(engine);
         AddGameScenes(engine.scenes());
     }
     ~AppTest() override {
+        // The static facades start-up fills, back to their first state for the next test.
+        Ads::Reset();
+        Sound::Reset();
+        ProductStatistics::Install(nullptr);
+        UserAcquisition::Install(nullptr);
         engine::PlayerPrefs::Close();
         engine::Application::Reset();
     }

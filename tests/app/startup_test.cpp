@@ -34,11 +34,12 @@ TEST_F(StartupTest, BarShowsEachStepInOrderThenTheLoaderSceneGoes) {
         if (bar >= 0 && bar != shown.back()) shown.push_back(bar);
         return !LoaderSceneLoaded();
     }));
-    EXPECT_EQ(shown, (std::vector<float>{0, 0.1f, 1}));
+    EXPECT_EQ(shown, (std::vector<float>{0, 0.1f, 0.2f, 1}));
     ASSERT_EQ(engine.scenes().sceneCount(), 1);
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "game");
     ASSERT_NE(G::Instance(), nullptr);
     EXPECT_NE(G::Instance()->GetConfigs(), nullptr);
+    EXPECT_EQ(dynamic_cast<NullProductSDK*>(&ProductStatistics::sdk()), nullptr);
 }
 
 TEST_F(StartupTest, GameSceneStartsOnItsOwnWithTheStandInLoader) {
@@ -48,6 +49,8 @@ TEST_F(StartupTest, GameSceneStartsOnItsOwnWithTheStandInLoader) {
     EXPECT_EQ(engine.scenes().sceneCount(), 1);
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "game");
     EXPECT_EQ(Loader::Instance(), nullptr);
+    // The stand-in loader runs none of the loading steps: no analytics integration.
+    EXPECT_NE(dynamic_cast<NullProductSDK*>(&ProductStatistics::sdk()), nullptr);
 }
 
 TEST_F(StartupTest, GWaitsUntilTheGameSceneIsActive) {

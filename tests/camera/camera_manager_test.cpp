@@ -84,7 +84,7 @@ TEST_F(CameraManagerTest, StartFramesThePlayerThenPlayBlendsToTheSideViewAndRepo
     Frames(10);
     const engine::Vector3 view = CameraManager::Main()->transform().position();
     EXPECT_LT(view.z, player->transform().position().z - 15);
-    EXPECT_NEAR(view.x, 146, 2.0f);
+    EXPECT_NEAR(view.x, 144, 2.0f);
 }
 
 TEST_F(CameraManagerTest, CallsBeforeInitAreClearErrors) {

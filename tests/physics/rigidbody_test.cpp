@@ -95,6 +95,26 @@ TEST_F(PhysicsTest, TorqueAndOffCentreForcesTurnTheBody) {
     EXPECT_NEAR(pushed->angularVelocity().x, 0.0f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, AFrozenRotationKeepsTheBodyTurnedOnlyByItsTransform) {
+    Rigidbody* pushed = Body(Box("Pushed", {0, 0, 0}), false, false);
+    pushed->SetFreezeRotation(true);
+    Steps(1);
+    pushed->AddForceAtPosition({1, 0, 0}, {0, 0.5f, 0}, ForceMode::Impulse);
+    pushed->AddTorque({0, 3, 0}, ForceMode::VelocityChange);
+    Steps(5);
+    EXPECT_NEAR(pushed->velocity().x, 1.0f, 1e-3f);
+    EXPECT_TRUE(Near(pushed->angularVelocity(), {0, 0, 0}));
+    EXPECT_TRUE(Near(pushed->transform().eulerAngles(), {0, 0, 0}));
+    pushed->transform().SetEulerAngles({0, 0, 30});
+    Steps(1);
+    EXPECT_NEAR(pushed->transform().eulerAngles().z, 30, 1e-3f);
+    // Thawed, the next push turns it again.
+    pushed->SetFreezeRotation(false);
+    pushed->AddForceAtPosition({1, 0, 0}, pushed->transform().position() + Vector3{0, 0.5f, 0}, ForceMode::Impulse);
+    Steps(1);
+    EXPECT_LT(pushed->angularVelocity().z, -0.5f);
+}
+
 TEST_F(PhysicsTest, ExplosionPushesBodiesAwayInProportionToDistance) {
     const Vector3 center{0, 0, 0};
     const float distances[] = {1, 2, 3, 5};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/g.h"
+#include "app/settings.h"
 #include "services/max_sdk.h"
 #include "services/mopub_sdk.h"
 #include "services/null_ads_sdk.h"
@@ -100,6 +101,9 @@ TEST_F(AdsTest, TheMediationWrappersHaveNoAdvertisementsAndReadTheRemovedFlag) {
 
     game::MoPubSDK mopub;
     EXPECT_EQ(mopub.BannerUnit(), "");  // the build's keys are empty by default
+    game::Settings::ADS_REWARD_UNIT = "reward-unit";
+    EXPECT_EQ(game::MoPubSDK().RewardUnit(), "reward-unit");
+    game::Settings::RestoreDefaults();
     EXPECT_FALSE(mopub.HasRewardVideo());
     Ads::SetAdsIsRemoved(true);
     EXPECT_TRUE(mopub.OnRemoveAdsStateChangedEvent());

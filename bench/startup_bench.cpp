@@ -1,0 +1,61 @@
+// Cold start to the main screen, headless: from a fresh data folder and an empty resource
+// cache, the whole start-up (config bundle, new save, the game loop and windows
+// templates, services, the first level built behind the main screen) until the loading
+// screen is gone. The figure is the median of 20 starts. Goal: under 300 ms
+// (build/release/bench/bench_startup_bench).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/game_runner.h"
+#include "app/game_scenes.h"
+#include "engine/core/engine.h"
+#include "engine/platform/application.h"
+
+namespace {
+
+constexpr int kStarts = 20;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+game::LaunchOptions HeadlessStart(const std::filesystem::path& data) {
+    game::LaunchOptions options;
+    options.headless = true;
+    options.fixedDeltaTime = 1.0 / 60.0;
+    options.seed = 7;
+    options.dataDir = data.string();
+    options.logLevel = engine::LogLevel::Error;
+    return options;
+}
+
+void BM_ColdStartToMainScreen(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "triform-startup-bench";
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        std::filesystem::remove_all(data);
+        engine::Application::Reset();
+        const auto start = std::chrono::steady_clock::now();
+        game::GameRunner runner(HeadlessStart(data));
+        while (runner.engine().scenes().GetSceneByName(game::kLoaderSceneName) && runner.RunFrame()) {
+        }
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count());
+        milliseconds.push_back(spent.count() * 1000.0);
+        state.counters["frames"] = static_cast<double>(runner.engine().clock().frameCount_);
+    }
+    std::filesystem::remove_all(data);
+    state.counters["median_ms"] = Median(milliseconds);
+    state.counters["goal_ms"] = 300;
+}
+BENCHMARK(BM_ColdStartToMainScreen)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,57 @@
+#pragma once
+// The root component of every level template. A level runs the traffic-light countdown,
+// starts the race and ends in victory or loss; the two kinds of level add their own steps
+// through the hooks.
+
+#include "app/level_type.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace game {
+
+class TrafficLightWindow;
+
+class Level : public engine::Component {
+public:
+    // The player's vehicle inside the level template (carries PlayerControl and
+    // HealthComponent); authored per level.
+    engine::Ref<engine::GameObject> _player;
+
+    engine::Event<> OnVictory;
+    engine::Event<> OnLose;
+
+    Level() = default;
+    // A copy keeps the authored references; its events start without subscribers.
+    Level(const Level& other) : Component(other), _player(other._player) {}
+
+    virtual LevelType Type() const = 0;
+    // Puts the camera on the start rig and remembers where the player starts.
+    virtual void Init();
+    // Starts the pre-play routine: the traffic light, then the race.
+    virtual void Play();
+    virtual void Victory();
+    void Lose();
+
+    engine::GameObject* Player() const { return _player.Get(); }
+    const engine::Vector3& StartPosition() const { return startPosition_; }
+
+protected:
+    virtual void PrepareTrafficLightWindow(TrafficLightWindow* /*window*/) {}
+    virtual void PrePlayAction() {}
+    virtual void OnStartRace() {}
+
+    void StartRace();
+
+private:
+    engine::Routine PrePlayRoutine();
+    void OnPlayerDiedEventHandler();
+    // The end of a level that both outcomes share: the race windows are closed.
+    void CloseRaceWindows();
+
+    engine::Vector3 startPosition_{0, 0, 0};
+};
+
+}  // namespace game

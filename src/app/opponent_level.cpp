@@ -1,0 +1,53 @@
+#include "app/opponent_level.h"
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+#include "engine/core/game_object.h"
+#include "opponents/nickname_generator.h"
+#include "opponents/race_leader_presenter.h"
+
+namespace game {
+
+void OpponentLevel::Init() {
+    Level::Init();
+    _leader = GetComponent<RaceLeaderPresenter>();
+    if (!_leader) throw engine::NullReferenceException("A race level needs a RaceLeaderPresenter on its root.");
+    _leader->Init(this);
+    if (_opponent) _opponent->gameObject()->SetActive(false);
+}
+
+void OpponentLevel::Victory() {
+    Level::Victory();
+}
+
+void OpponentLevel::PrePlayAction() {
+    if (_opponent) {
+        engine::GameObject* opponent = _opponent->gameObject();
+        opponent->SetActive(true);
+        if (auto* nickname = opponent->GetComponentInChildren<NicknameGenerator>()) nickname->Generate();
+    }
+    _leader->Launch();
+}
+
+void OpponentLevel::OnStartRace() {
+    if (_opponent) _opponent->follow = true;
+}
+
+engine::Vector3 OpponentLevel::FinishPosition() const { return _finishObject->transform().position(); }
+
+float OpponentLevel::CalculatePlayerProgress() const { return ProgressOf(Player()); }
+
+float OpponentLevel::CalculateOpponentProgress() const {
+    return ProgressOf(_opponent ? _opponent->gameObject() : nullptr);
+}
+
+float OpponentLevel::ProgressOf(const engine::GameObject* racer) const {
+    if (Type() == LevelType::BOSS || !racer) return 0;
+    const float start = StartPosition().x;
+    const float finish = FinishPosition().x;
+    if (start == finish) return 0;
+    return std::clamp((racer->transform().position().x - start) / (finish - start), 0.0f, 1.0f);
+}
+
+}  // namespace game

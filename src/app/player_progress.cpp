@@ -1,0 +1,96 @@
+#include "app/player_progress.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "app/game_settings.h"
+#include "app/level_settings.h"
+#include "app/sequence_builder.h"
+
+namespace game {
+
+namespace {
+
+uint32_t TutorialLength() { return static_cast<uint32_t>(GameSettings::RequireLevels().TutorialLenght()); }
+
+}  // namespace
+
+PlayerProgress::PlayerProgress() : _tutorialIsOver(!GameSettings::RequireLevels().HasTutorial()) {}
+
+uint32_t PlayerProgress::LevelId() const {
+    if (_positionInSequence >= _sequence.size()) {
+        throw std::out_of_range("PlayerProgress.LevelId: position " + std::to_string(_positionInSequence) +
+                                " of a sequence of " + std::to_string(_sequence.size()));
+    }
+    return _sequence[_positionInSequence];
+}
+
+void PlayerProgress::IncLevel() {
+    ++_completed;
+    if (_tutorialIsOver.Value()) {
+        ++_positionInSequence;
+        if (_positionInSequence >= _sequence.size()) StartRandomSequence();
+        return;
+    }
+    if (_completed >= TutorialLength()) {
+        FinishTutorial();
+    } else {
+        ++_positionInSequence;
+    }
+}
+
+void PlayerProgress::FinishTutorial() {
+    for (const LevelData& level : GameSettings::RequireLevels().GetAll()) {
+        if (level.Type() != EnumLevelType::TUTORIAL) continue;
+        const auto found = std::ranges::find(_sequence, level.ID());
+        if (found != _sequence.end()) _sequence.erase(found);
+    }
+    _positionInSequence = 0;
+    _tutorialIsOver.SetValue(true);
+}
+
+void PlayerProgress::StartRandomSequence() {
+    _sequence = SequenceBuilder::BuildByPattern(GameSettings::RequireLevels().GetRandomPattern());
+    _positionInSequence = 0;
+}
+
+bool PlayerProgress::SequenceMustBeDefault() const {
+    const auto& levels = GameSettings::RequireLevels();
+    return _completed < TutorialLength() + levels.DefaultSequence().size();
+}
+
+void PlayerProgress::Load(const DataGame& data) {
+    const DataProgress& saved = data.progress;
+    _completed = saved.completed;
+    _sequence = saved.sequence ? *saved.sequence : std::vector<uint32_t>{};
+    _levelReward = saved.levelReward;
+    _tutorialIsOver.SetValue(_completed >= TutorialLength());
+
+    if (SequenceMustBeDefault()) {
+        if (_tutorialIsOver.Value()) {
+            // Inside the default sequence: one position per level won after the tutorial.
+            _sequence = SequenceBuilder::BuildDefault();
+            _positionInSequence = (_completed - TutorialLength()) % static_cast<uint32_t>(_sequence.size());
+        } else {
+            // Inside the tutorial, where the position equals the levels won.
+            _sequence = SequenceBuilder::BuildDefaultWithTutorial();
+            _positionInSequence = _completed;
+        }
+        return;
+    }
+    if (saved.position < _sequence.size()) {
+        _positionInSequence = saved.position;
+    } else {
+        StartRandomSequence();
+    }
+}
+
+void PlayerProgress::Save(DataGame& data) {
+    data.progress.completed = _completed;
+    data.progress.sequence = _sequence;
+    data.progress.position = _positionInSequence;
+    data.progress.levelReward = _levelReward;
+}
+
+}  // namespace game

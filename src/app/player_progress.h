@@ -1,0 +1,54 @@
+#pragma once
+// The player's way through the endless level series: how many levels were won, the
+// current sequence of level ids and the position in it. Persisted in the save's
+// progress record.
+//
+// Whether the tutorial is over is not stored: it is exactly "completed at least as many
+// levels as the catalogue has tutorial levels", since every win counts and the tutorial
+// ends with the win that reaches that number. Loading derives it from the count, so a
+// player who restarts continues at the level they were on, inside the tutorial or after.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/observable.h"
+#include "generated/save_records.h"
+#include "save/i_persistent.h"
+
+namespace game {
+
+class PlayerProgress : public IPersistent {
+public:
+    // Reads the catalogue (GameSettings::Levels), which must be loaded by then.
+    PlayerProgress();
+
+    const engine::Observable<bool>& TutorialIsOver() const { return _tutorialIsOver; }
+
+    // The id of the current level; std::out_of_range when there is none (before Load).
+    uint32_t LevelId() const;
+    // Levels won so far.
+    uint32_t Level() const { return _completed; }
+    uint32_t PositionInSequence() const { return _positionInSequence; }
+    const std::vector<uint32_t>& Sequence() const { return _sequence; }
+
+    // One more level won: moves to the next level, replacing the sequence when it ends.
+    void IncLevel();
+
+    void Load(const DataGame& data) override;
+    void Save(DataGame& data) override;
+
+private:
+    bool SequenceMustBeDefault() const;
+    void StartRandomSequence();
+    void FinishTutorial();
+
+    engine::Observable<bool> _tutorialIsOver;
+    uint32_t _completed = 0;
+    uint32_t _positionInSequence = 0;
+    std::vector<uint32_t> _sequence;
+    // The level-reward progression's record, kept as loaded until that progression is
+    // part of the game, so saving never drops it.
+    DataLevelReward _levelReward;
+};
+
+}  // namespace game

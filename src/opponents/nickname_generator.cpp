@@ -1,0 +1,93 @@
+#include "opponents/nickname_generator.h"
+
+#include <cstddef>
+
+#include "app/g.h"
+#include "config/configs.h"
+#include "engine/core/errors.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/ui/canvas.h"
+#include "generated/configs.h"
+#include "util/error.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kOpponentsConfig = "@opponents";
+
+// How many UTF-16 units the text takes: characters beyond the basic plane take two.
+std::size_t Utf16Length(const std::string& text) {
+    std::size_t units = 0;
+    for (unsigned char byte : text) {
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte
+        units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+}  // namespace
+
+void NicknameGenerator::Awake() {
+    if (_background) _defaultBackgroundSize = _background->sizeDelta();
+    _camera = engine::Camera::main();
+    if (_view && _view->GetComponent<engine::Canvas>()) _view->transform().SetParent(nullptr, false);
+}
+
+void NicknameGenerator::OnEnable() {
+    if (_view) _view->SetActive(true);
+}
+
+void NicknameGenerator::Generate() {
+    G* root = G::Instance();
+    Configs* configs = root ? root->GetConfigs() : nullptr;
+    if (!configs) throw engine::NullReferenceException("The opponents' nicknames need the loaded config.");
+    const auto opponents = configs->Get<ConfOpponents>(kOpponentsConfig);
+    const auto& nicknames = opponents->nicknames;
+    Error::Verify(nicknames && !nicknames->empty(), "The opponents config has no nicknames.");
+    const int index = engine::Random::Range(0, static_cast<int>(nicknames->size()));
+    SetName((*nicknames)[static_cast<std::size_t>(index)]);
+}
+
+void NicknameGenerator::SetName(const std::string& nickname) {
+    _text->SetText(nickname);
+    FitBackground();
+}
+
+void NicknameGenerator::FitBackground() {
+    const float width = (static_cast<float>(_text->fontSize()) * 0.5f + 0.05f) *
+                        static_cast<float>(Utf16Length(_text->text()));
+    _background->SetSizeDelta({width, _background->sizeDelta().y});
+}
+
+void NicknameGenerator::LateUpdate() {
+    if (!_camera) _camera = engine::Camera::main();
+    if (!_view || !_camera) return;
+    // A label drawn on the screen faces the camera by itself and only needs placing.
+    if (auto* canvas = _view->GetComponent<engine::Canvas>()) {
+        PlaceOverAnchor(*canvas);
+    } else {
+        _view->transform().LookAt(_camera->transform().position());
+    }
+}
+
+void NicknameGenerator::PlaceOverAnchor(const engine::Canvas& canvas) {
+    if (!_background) return;
+    const engine::Vector3 screen = _camera->WorldToScreenPoint(transform().position());
+    const bool inFront = screen.z > 0;
+    _background->gameObject()->SetActive(inFront);
+    if (inFront) _background->SetAnchoredPosition(canvas.ScreenToCanvas({screen.x, screen.y}));
+}
+
+void NicknameGenerator::OnDisable() {
+    if (_text) _text->SetText("");
+    if (_background) _background->SetSizeDelta(_defaultBackgroundSize);
+    if (_view && _view->GetComponent<engine::Canvas>()) _view->SetActive(false);
+}
+
+void NicknameGenerator::OnDestroy() {
+    // The plate's canvas left this hierarchy, so it is not destroyed with it.
+    if (_view && !_view->transform().parent()) engine::GameObject::Destroy(_view.Get());
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// The reusable "watch an advertisement or skip" block of every reward screen: a reward
+// button and a skip button that appears only after a delay. It reports SKIP, FAIL or
+// NEED_REWARD to the callback its window installs.
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "rewards/reward_button.h"
+#include "rewards/reward_result.h"
+#include "rewards/skip_button.h"
+
+namespace game {
+
+class BaseRewardSection : public engine::Component {
+public:
+    BaseRewardSection() = default;
+    BaseRewardSection(const BaseRewardSection& other) : engine::Component(other),
+        _delayForShowingSkipButton(other._delayForShowingSkipButton), _skipButton(other._skipButton) {}
+    ~BaseRewardSection() override = default;
+
+    // The section's reward button (the authored one of the concrete section).
+    virtual RewardButton* GetRewardButton() const = 0;
+
+    void SetCallback(RewardResult callback) { _resultCallback = std::move(callback); }
+    void SetPlacement(std::string name);
+    // Starts the reward button and the skip button's delay.
+    void Begin();
+    void ShowSkipButtonAfterTime();
+    void HideRewardButton();
+    void Show() { gameObject()->SetActive(true); }
+    void Hide() { gameObject()->SetActive(false); }
+
+    float _delayForShowingSkipButton = 3;
+    engine::Ref<SkipButton> _skipButton;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine SkipButtonDelayRoutine();
+    void RewardButtonCallback(bool rewarded);
+    void OnClickSkipButton();
+    void Report(EnumRewardResult result);
+
+    engine::RoutineHandle _skipButtonShowDelay;
+    RewardResult _resultCallback;
+};
+
+}  // namespace game

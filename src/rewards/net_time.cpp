@@ -1,0 +1,68 @@
+#include "rewards/net_time.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "app/settings.h"
+#include "engine/net/http_client.h"
+#include "engine/platform/application.h"
+#include "util/log.h"
+
+namespace game {
+
+DateTime NetTime::Time() const { return DateTime::Now() + _timeDelta; }
+
+engine::Task<DateTime> NetTime::GetTimeAsync(const std::string& address) {
+    return engine::HttpClient::GetAsync(engine::HttpRequest(address))
+        .Then([address](const engine::Task<engine::HttpResponse>& request) {
+            const std::optional<std::string> date = request.Result().headers.Get("date");
+            if (!date) throw std::invalid_argument("the answer of " + address + " has no \"date\" header");
+            return ParseHttpDate(*date);
+        });
+}
+
+void NetTime::Awake() {
+    engine::Application::OnPause.Subscribe(this, &NetTime::OnApplicationPause);
+    CacheTimeAsync();
+}
+
+void NetTime::OnDestroy() { engine::Application::OnPause.Unsubscribe(this, &NetTime::OnApplicationPause); }
+
+void NetTime::OnApplicationPause(bool paused) {
+    if (paused) {
+        ++requestGeneration_;
+        _isAvailable.SetValue(false);
+    } else {
+        CacheTimeAsync();
+    }
+}
+
+void NetTime::CacheTimeAsync() {
+    const unsigned generation = ++requestGeneration_;
+    const std::string& address = Settings::NET_TIME_URL;
+    if (address.empty()) {
+        Log::Warn("NetTime: no time server is set, so the time server was not reachable; the device's clock is used");
+        return;
+    }
+    const engine::Ref<NetTime> self(this);
+    GetTimeAsync(address).Then([self, generation](const engine::Task<DateTime>& request) {
+        try {
+            const DateTime serverTime = request.Result();
+            if (!self || self->requestGeneration_ != generation) return;
+            self->_timeDelta = serverTime - DateTime::Now();
+            self->_isAvailable.SetValue(true);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("NetTime: the time server was not reachable: ") + error.what());
+        }
+    });
+}
+
+NetTimeListener::NetTimeListener(std::function<void(bool)> onAvailabilityChanged)
+    : netTime_(NetTime::Instance()),
+      subscription_(netTime_->IsAvailableAsObservable().Subscribe(std::move(onAvailabilityChanged))) {}
+
+NetTimeListener::~NetTimeListener() {
+    if (netTime_) netTime_->IsAvailableAsObservable().Unsubscribe(subscription_);
+}
+
+}  // namespace game

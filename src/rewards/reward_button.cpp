@@ -1,0 +1,62 @@
+#include "rewards/reward_button.h"
+
+#include "engine/core/game_object.h"
+#include "services/ads.h"
+
+namespace game {
+namespace {
+
+void SetActive(const engine::Component* component, bool active) {
+    if (component) component->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+void RewardButton::Awake() {
+    if (_button) _button->onClick.Subscribe(this, &RewardButton::ClickHandler);
+    Init();
+}
+
+void RewardButton::Begin() {
+    // A section whose reward button is hidden (only skipping offered) still calls Begin:
+    // there is nothing to wait for then.
+    if (!isActiveAndEnabled()) return;
+    StartRoutine(RewardRoutine());
+}
+
+engine::Routine RewardButton::RewardRoutine() {
+    SetActive(_takeMessage.Get(), false);
+    SetActive(_loadingMessage.Get(), true);
+    co_await AdvertisementLoadingRoutine();
+    SetActive(_takeMessage.Get(), true);
+    SetActive(_loadingMessage.Get(), false);
+    OnRewardLoaded();
+}
+
+engine::Routine RewardButton::AdvertisementLoadingRoutine() {
+    SetActive(_button.Get(), true);
+    while (true) {
+        const bool ready = Ads::HasRewardVideo();
+        if (_button) _button->SetInteractable(ready);
+        if (_statusIcon) _statusIcon->SetSprite(ready ? _readySprite.Get() : _loadingSprite.Get());
+        co_await engine::NextFrame{};
+        if (!_button || _button->interactable()) break;
+    }
+}
+
+void RewardButton::ClickHandler() {
+    engine::Ref<RewardButton> self = this;
+    Ads::ShowReward(
+        _placement,
+        [self] {
+            if (!self) return;
+            self->gameObject()->SetActive(false);
+            if (self->_rewardCallback) self->_rewardCallback(true);
+        },
+        nullptr,
+        [self] {
+            if (self && self->_rewardCallback) self->_rewardCallback(false);
+        });
+}
+
+}  // namespace game

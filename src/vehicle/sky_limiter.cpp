@@ -1,0 +1,41 @@
+#include "vehicle/sky_limiter.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/tween/tweens.h"
+#include "util/game_object_extensions.h"
+#include "vehicle/player_control.h"
+
+namespace game {
+namespace {
+
+constexpr float kLevelOutSeconds = 0.1f;
+
+// The "Player" of this limiter's own level comes first: while a level is rebuilt, the
+// previous one's vehicle is still in the scene until the end of the frame.
+engine::GameObject* FindPlayer(engine::Transform& from) {
+    if (engine::Transform* own = FindRecursive(*from.root(), "Player")) {
+        if (!own->gameObject()->destroyPending()) return own->gameObject();
+    }
+    return engine::GameObject::Find("Player");
+}
+
+}  // namespace
+
+void SkyLimiter::Awake() {
+    if (engine::GameObject* player = FindPlayer(transform())) _control = player->GetComponent<PlayerControl>();
+}
+
+void SkyLimiter::OnTriggerEnter(engine::Collider& other) {
+    const int layer = other.gameObject()->layer();
+    if (!engine::LayerMask::GetMask("Car", "NotCar").Contains(layer)) return;
+    engine::Transform* vehicle = other.transform().parent();
+    if (!vehicle) throw engine::NullReferenceException("SkyLimiter: the collider " + other.gameObject()->name() +
+                                                       " has no parent to level out.");
+    engine::Tweens::Rotate(*vehicle, engine::Vector3{0, 0, 0}, kLevelOutSeconds);
+    _control->_skyLimit = true;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The look of a track, as one vertex-coloured mesh that draws in one call: grass-topped
+// ground with a road and its edge lines, strata on the soil faces the camera sees, rocky
+// pits, earth mounds, rock ceilings with stalactites and a chequered finish gate.
+
+#include "engine/core/math.h"
+#include "engine/render/mesh_data.h"
+#include "vehicle/track_layout.h"
+
+namespace game {
+
+struct TrackPalette {
+    engine::Color grass{0.36f, 0.72f, 0.30f, 1};
+    engine::Color soil{0.55f, 0.36f, 0.22f, 1};
+    engine::Color road{0.30f, 0.31f, 0.35f, 1};
+    engine::Color line{0.96f, 0.96f, 0.92f, 1};
+    engine::Color earth{0.72f, 0.46f, 0.24f, 1};  // dig mounds
+    engine::Color rock{0.46f, 0.46f, 0.52f, 1};   // pits and ceilings
+};
+
+engine::MeshData BuildTrackMesh(const TrackLayout& layout, const TrackPalette& palette);
+
+// A colour made lighter (amount > 0) or darker (amount < 0), alpha kept.
+engine::Color Shade(const engine::Color& color, float amount);
+
+}  // namespace game

@@ -1,0 +1,78 @@
+// The shipped level templates: each of "Levels/Level1" to "Levels/Level8" builds its track,
+// the two tutorials hold what they teach, every common level has each kind of stretch,
+// and no two tracks are the same.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/resources/resources.h"
+#include "tracks/track_fixture.h"
+#include "util/assets.h"
+
+namespace {
+
+struct Kinds {
+    size_t slopes = 0, gaps = 0, digs = 0, ceilings = 0;
+};
+
+Kinds Count(const std::vector<game::TrackSegment>& segments) {
+    Kinds kinds;
+    for (const game::TrackSegment& segment : segments) {
+        kinds.slopes += segment.kind == game::TrackSegmentKind::Slope;
+        kinds.gaps += segment.kind == game::TrackSegmentKind::Gap;
+        kinds.digs += segment.kind == game::TrackSegmentKind::Dig;
+        kinds.ceilings += segment.kind == game::TrackSegmentKind::Ceiling;
+    }
+    return kinds;
+}
+
+class LevelTemplatesTest : public trackstest::TrackTest {
+protected:
+    void SetUp() override {
+        TrackTest::SetUp();
+        engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
+    }
+
+    game::TrackBuilder* Build(int id) {
+        auto* level = game::Assets::Create<engine::GameObject>("Levels/Level" + std::to_string(id));
+        auto* builder = level->GetComponentInChildren<game::TrackBuilder>();
+        EXPECT_TRUE(builder && builder->Built()) << "level " << id;
+        return builder;
+    }
+};
+
+TEST_F(LevelTemplatesTest, TutorialsTeachFlyingThenDrillingAndCanBeLost) {
+    const Kinds flying = Count(Build(1)->segments);
+    EXPECT_GE(flying.gaps, 1u);
+    EXPECT_EQ(flying.digs, 0u);
+    const Kinds drilling = Count(Build(2)->segments);
+    EXPECT_GE(drilling.digs, 1u);
+    // Drilling alone cannot be failed (a mound turns the vehicle into a drill by itself), so
+    // the lesson ends in a gap to burst out over.
+    EXPECT_GE(drilling.gaps, 1u);
+}
+
+TEST_F(LevelTemplatesTest, EveryCommonLevelHasSlopesGapsDigsAndACeilingAndAllTracksDiffer) {
+    std::set<std::vector<std::pair<int, float>>> tracks;
+    for (int id = 1; id <= 8; ++id) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        game::TrackBuilder* builder = Build(id);
+        ASSERT_NE(builder, nullptr);
+        std::vector<std::pair<int, float>> shape;
+        for (const auto& segment : builder->segments) shape.emplace_back(static_cast<int>(segment.kind), segment.length);
+        EXPECT_TRUE(tracks.insert(shape).second) << "the same track as an earlier level";
+        EXPECT_GT(builder->Path()->PointCount(), 10);
+        if (id <= 2) continue;
+        const Kinds kinds = Count(builder->segments);
+        EXPECT_GE(kinds.slopes, 1u);
+        EXPECT_GE(kinds.gaps, 1u);
+        EXPECT_GE(kinds.digs, 1u);
+        EXPECT_GE(kinds.ceilings, 1u);
+        EXPECT_FALSE(builder->Layout().skyLimits.empty());
+    }
+}
+
+}  // namespace
