@@ -1,5 +1,6 @@
 #include "app/g.h"
 
+#include "app/game_loop.h"
 #include "app/loader.h"
 #include "app/settings.h"
 #include "camera/camera_manager.h"
@@ -19,6 +20,8 @@ G::G() : _sdk(std::make_unique<SDK>()) {}
 G::~G() = default;
 
 void G::SetConfigs(std::shared_ptr<Configs> configs) { configs_ = std::move(configs); }
+
+void G::SetGame(GameLoop* game) { game_ = game; }
 
 void G::Awake() {
     engine::Application::OnPause.Subscribe(this, &G::OnApplicationPause);
