@@ -278,6 +278,12 @@ TEST_F(WindowsTest, TheTimedSequencesWaitForWindowsAndTheirCloses) {
     EXPECT_TRUE(closing.IsDone());
     EXPECT_EQ(windows->GetWindow<AnimatedWindow>(), nullptr);
     EXPECT_TRUE(host->StartRoutine(windows->WaitForWindowClose<AnimatedWindow>()).IsDone());
+
+    host->StartRoutine(windows->GetWindow<PlainWindow>()->CloseWithDelay(0.5f));
+    Frames(1, 0.25);
+    EXPECT_TRUE(windows->IsWindowVisible<PlainWindow>());
+    Frames(1, 0.25);
+    EXPECT_EQ(windows->GetWindow<PlainWindow>(), nullptr);
 }
 
 }  // namespace
