@@ -11,6 +11,7 @@
 #include "services/ads.h"
 #include "services/sdk.h"
 #include "services/sound.h"
+#include "ui/windows_controller.h"
 #include "util/log.h"
 
 namespace game {
@@ -19,6 +20,7 @@ G::G() : _sdk(std::make_unique<SDK>()) {}
 G::~G() = default;
 
 void G::SetConfigs(std::shared_ptr<Configs> configs) { configs_ = std::move(configs); }
+void G::SetWindows(WindowsController* windows) { windows_ = windows; }
 
 void G::Awake() {
     engine::Application::OnPause.Subscribe(this, &G::OnApplicationPause);
