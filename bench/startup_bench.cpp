@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/app/startup_state.h"
 #include "app/game_runner.h"
 #include "app/game_scenes.h"
 #include "engine/core/engine.h"
@@ -41,6 +42,7 @@ void BM_ColdStartToMainScreen(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(data);
         engine::Application::Reset();
+        game::app_test::ForgetStartupState();
         const auto start = std::chrono::steady_clock::now();
         game::GameRunner runner(HeadlessStart(data));
         while (runner.engine().scenes().GetSceneByName(game::kLoaderSceneName) && runner.RunFrame()) {

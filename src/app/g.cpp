@@ -1,16 +1,26 @@
 #include "app/g.h"
 
+#include <array>
+
+#include "app/game_loop.h"
+#include "app/game_settings.h"
 #include "app/loader.h"
 #include "app/settings.h"
 #include "camera/camera_manager.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
 #include "engine/core/scene_manager.h"
+#include "engine/async/task_awaiter.h"
 #include "engine/platform/application.h"
+#include "generated/configs.h"
+#include "rewards/time_rewards.h"
 #include "save/game_data.h"
+#include "save/save.h"
 #include "services/ads.h"
 #include "services/sdk.h"
 #include "services/sound.h"
+#include "ui/windows_controller.h"
+#include "util/assets.h"
 #include "util/log.h"
 
 namespace game {
@@ -19,6 +29,10 @@ G::G() : _sdk(std::make_unique<SDK>()) {}
 G::~G() = default;
 
 void G::SetConfigs(std::shared_ptr<Configs> configs) { configs_ = std::move(configs); }
+
+void G::SetGame(GameLoop* game) { game_ = game; }
+
+void G::SetWindows(WindowsController* windows) { windows_ = windows; }
 
 void G::Awake() {
     engine::Application::OnPause.Subscribe(this, &G::OnApplicationPause);
@@ -41,8 +55,13 @@ engine::Routine G::SafeInit() {
 
 engine::Routine G::Init() {
     LoadConfigs();
+    LoadGameSettings();
     LoadGameState();
 
+    auto windows = Assets::CreateImmortalAsync<WindowsController>("Main/Windows");
+    SetWindows(co_await engine::AwaitTask(windows));
+
+    Windows()->Init();
     CameraManager::Init();
     Sound::Init();
     Ads::Init();
@@ -53,15 +72,24 @@ engine::Routine G::Init() {
         loader = nullLoader_.get();
     }
     co_await loader->Load(_sdk.get(), 0.2f);
+    timeRewards_ = std::make_unique<TimeRewards>();
+    co_await loader->Load(timeRewards_.get(), 0.5f);
     co_await loader->Load(nullptr, 1.0f);
     loader->Close();
 }
 
 void G::LoadConfigs() { configs_ = LoadGameConfigs(); }
 
+void G::LoadGameSettings() {
+    GameSettings::Load(*configs_->Get<ConfGameLevels>("@game_levels"), *configs_->Get<ConfGameBuffs>("@game_buffs"));
+}
+
 void G::LoadGameState() {
     _gameData = std::make_unique<GameData>(GameData::StateFileDir() / Settings::DATA_FILE, Settings::VERSION);
     _gameData->UnregisterPersistentStructures();
+    const std::array<IPersistent*, 5> persistent{&TimeRewards::Offline(), &TimeRewards::Daily(), &Save::Progress(),
+                                                 &Save::Inventory(), &Save::Buffs()};
+    _gameData->RegisterPersistentStructures(persistent);
     _gameData->TryLoadOrCreateNew();
 }
 

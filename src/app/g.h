@@ -16,6 +16,7 @@ class GameData;
 class GameLoop;
 class ILoader;
 class SDK;
+class TimeRewards;
 class WindowsController;
 
 class G : public Singleton<G> {
@@ -41,6 +42,8 @@ public:
     engine::Routine Init();
     // Reads the config bundle the game ships.
     void LoadConfigs();
+    // Builds the static game settings from the loaded configs.
+    void LoadGameSettings();
     // Creates the save manager and loads the save, or starts a new game.
     void LoadGameState();
     // Saves the game; false (and logged) when the save failed.
@@ -62,6 +65,8 @@ private:
     const std::unique_ptr<SDK> _sdk;
     // The stand-in loader when there is no loader scene; kept for the routine using it.
     std::unique_ptr<ILoader> nullLoader_;
+    // Loads the daily and offline rewards; kept while its loading step runs.
+    std::unique_ptr<TimeRewards> timeRewards_;
 };
 
 }  // namespace game

@@ -29,6 +29,7 @@
 #include "engine/ui/ui_registration.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
+#include "ui/ui_demo_scene.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,14 @@ constexpr const char* kDemoSceneName = "Demo";
 void BuildScenes(engine::SceneManager& scenes) {
     AddGameScenes(scenes);
     scenes.AddToBuild({kDemoSceneName, nullptr, engine::BuildDemoScene});
+    scenes.AddToBuild({kUiDemoSceneName, nullptr, BuildUiDemoScene});
+}
+
+const char* FirstScene(const LaunchOptions& options) {
+    if (options.demo) return kDemoSceneName;
+    if (options.uiDemo) return kUiDemoSceneName;
+    // The game starts through its loader scene, which brings in the "game" scene.
+    return kLoaderSceneName;
 }
 
 // A window when the player sees the game, or a hidden one when a headless run still has
@@ -123,8 +132,7 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
                                                                         : engine::AudioOutput::Device});
     engine::TweenManager::Install(*engine_);
     BuildScenes(engine_->scenes());
-    // The game starts through its loader scene, which brings in the "game" scene.
-    engine_->scenes().LoadScene(options.demo ? kDemoSceneName : kLoaderSceneName);
+    engine_->scenes().LoadScene(FirstScene(options));
     last_ = SteadyClock::now();
 }
 

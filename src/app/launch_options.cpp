@@ -30,6 +30,7 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
             return {};
         });
     cli.add_flag("--demo", options.demo, "Show the renderer's demo scene");
+    cli.add_flag("--ui-demo", options.uiDemo, "Show every UI widget in a window, and a pop-up above it");
     auto* frames_opt = cli.add_option("--frames", frames, "Stop after N frames")
                            ->check(CLI::PositiveNumber);
     auto* dt_opt = cli.add_option("--fixed-dt", fixed_dt,

@@ -1,6 +1,8 @@
 #include "app/level_components.h"
 
+#include "app/game_loop.h"
 #include "app/opponent_level.h"
+#include "app/win_or_lose.h"
 #include "engine/templates/component_registry.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/police.h"
@@ -10,10 +12,12 @@ namespace game {
 
 void RegisterLevelComponents() {
     using engine::ComponentRegistry;
+    ComponentRegistry::Register<GameLoop>("GameLoop");
     ComponentRegistry::Register<OpponentLevel>("OpponentLevel")
         .Field("_player", &OpponentLevel::_player)
         .Field("_opponent", &OpponentLevel::_opponent)
         .Field("_finishObject", &OpponentLevel::_finishObject);
+    ComponentRegistry::Register<WinOrLose>("WinOrLose").Field("_isActive", &WinOrLose::_isActive);
     ComponentRegistry::Register<Police>("Police")
         .Field("canvas", &Police::canvas)
         .Field("carTrail", &Police::carTrail)

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/race_leader_presenter.h"
+#include "vehicle/player_control.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void OpponentLevel::Init() {
 
 void OpponentLevel::Victory() {
     Level::Victory();
+    if (auto* control = Player() ? Player()->GetComponent<PlayerControl>() : nullptr) control->StopGame();
 }
 
 void OpponentLevel::PrePlayAction() {

@@ -1,7 +1,9 @@
 #include "rewards/net_time.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "app/settings.h"
 #include "engine/net/http_client.h"

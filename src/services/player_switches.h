@@ -1,6 +1,6 @@
 #pragma once
-// The player's sound and vibration switches as the settings keep them; a switch never
-// set is on.
+// The player's sound and vibration switches as the game settings hold them (on until the
+// settings read the stored ones).
 
 namespace game {
 

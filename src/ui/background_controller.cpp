@@ -15,26 +15,20 @@ void BackgroundController::SetAlpha(engine::Image& image, float alpha) {
     image.SetColor(color);
 }
 
-void BackgroundController::Show() {
-    if (_showInProgress) return;
-    float startProgress = 0;
-    if (_hideInProgress) {
-        StopRoutine(_hideHandle);
-        _hideInProgress = false;
-        startProgress = 1 - _currentProgress;
-    }
-    _showHandle = StartRoutine(Fade(true, startProgress));
-}
+void BackgroundController::Show() { StartFade(true); }
 
-void BackgroundController::Hide() {
-    if (_hideInProgress) return;
+void BackgroundController::Hide() { StartFade(false); }
+
+void BackgroundController::StartFade(bool fadeIn) {
+    if (fadeIn ? _showInProgress : _hideInProgress) return;
+    bool& otherInProgress = fadeIn ? _hideInProgress : _showInProgress;
     float startProgress = 0;
-    if (_showInProgress) {
-        StopRoutine(_showHandle);
-        _showInProgress = false;
+    if (otherInProgress) {
+        StopRoutine(fadeIn ? _hideHandle : _showHandle);
+        otherInProgress = false;
         startProgress = 1 - _currentProgress;
     }
-    _hideHandle = StartRoutine(Fade(false, startProgress));
+    (fadeIn ? _showHandle : _hideHandle) = StartRoutine(Fade(fadeIn, startProgress));
 }
 
 engine::Routine BackgroundController::Fade(bool fadeIn, float startProgress) {

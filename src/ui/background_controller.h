@@ -42,6 +42,8 @@ public:
 private:
     friend void RegisterUiWindowComponents();
 
+    // Starts one fade, turning the other round when it runs.
+    void StartFade(bool fadeIn);
     engine::Routine Fade(bool fadeIn, float startProgress);
 
     engine::Ref<engine::Image> _backgroundImage;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "app/level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/scene_manager.h"
 
 namespace game {
 namespace {
@@ -53,7 +55,8 @@ void ScreenboundIndicatorWindow::UpdateWaypoints() {
 }
 
 float ScreenboundIndicatorWindow::DistanceFromPlayer(const engine::Vector3& point) {
-    const engine::GameObject* player = engine::GameObject::Find("Player");
+    const Level* level = engine::SceneManager::Current().FindObjectOfType<Level>();
+    const engine::GameObject* player = level ? level->Player() : nullptr;
     if (!player) return std::numeric_limits<float>::infinity();
     return glm::distance(player->transform().position(), point);
 }

@@ -52,7 +52,7 @@ private:
 
     void UpdateContainer(size_t index, ScreenWaypoint& container, engine::RectTransform* arrow,
                          const IScreenIndicatorWaypoint* target) const;
-    // How far the point is from the player's vehicle (the active object "Player");
+    // How far the point is from the player's vehicle (the running level's Player);
     // without one, far enough for the smallest icons.
     static float DistanceFromPlayer(const engine::Vector3& point);
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/feedback/feedback_player.h"
 #include "engine/physics/physics.h"
@@ -12,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/tween/tweens.h"
+#include "util/log.h"
 #include "vehicle/health_component.h"
 
 namespace game {
@@ -86,8 +86,8 @@ void PlayerControl::Start() {
     SetTrails(_carTrail, false);
     rigidbody = GetComponent<engine::Rigidbody>();
     if (_maxDirectionMagnitude <= 0) {
-        engine::LogWarning("PlayerControl.Start: _maxDirectionMagnitude is not above 0, so no drag can steer " +
-                           gameObject()->name());
+        Log::Warn("PlayerControl.Start: _maxDirectionMagnitude is not above 0, so no drag can steer " +
+                  gameObject()->name());
     }
 }
 

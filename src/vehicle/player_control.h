@@ -67,7 +67,7 @@ public:
     engine::LayerMask _punchLayerMask;   // the damaging volumes
     float _maxDirectionMagnitude = 0;    // screen pixels
     // How fast the drag keys (W/S, up/down) move the virtual pointer, pixels a second.
-    float keyDragSpeed = 0;
+    float keyDragSpeed = 450;
 
     // --- state others read or set ---
     engine::Ref<engine::Rigidbody> rigidbody;

@@ -13,6 +13,7 @@
 
 #include "app/game_components.h"
 #include "app/game_scenes.h"
+#include "app/startup_state.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -24,10 +25,6 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/font.h"
 #include "engine/ui/ui_registration.h"
-#include "services/ads.h"
-#include "services/product_statistics.h"
-#include "services/sound.h"
-#include "services/user_acquisition.h"
 
 namespace game::app_test {
 
@@ -53,11 +50,7 @@ protected:
         AddGameScenes(engine.scenes());
     }
     ~AppTest() override {
-        // The static facades start-up fills, back to their first state for the next test.
-        Ads::Reset();
-        Sound::Reset();
-        ProductStatistics::Install(nullptr);
-        UserAcquisition::Install(nullptr);
+        ForgetStartupState();
         engine::PlayerPrefs::Close();
         engine::Application::Reset();
     }

@@ -34,7 +34,7 @@ TEST_F(StartupTest, BarShowsEachStepInOrderThenTheLoaderSceneGoes) {
         if (bar >= 0 && bar != shown.back()) shown.push_back(bar);
         return !LoaderSceneLoaded();
     }));
-    EXPECT_EQ(shown, (std::vector<float>{0, 0.1f, 0.2f, 1}));
+    EXPECT_EQ(shown, (std::vector<float>{0, 0.1f, 0.2f, 0.5f, 1}));
     ASSERT_EQ(engine.scenes().sceneCount(), 1);
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "game");
     ASSERT_NE(G::Instance(), nullptr);
@@ -44,7 +44,7 @@ TEST_F(StartupTest, BarShowsEachStepInOrderThenTheLoaderSceneGoes) {
 
 TEST_F(StartupTest, GameSceneStartsOnItsOwnWithTheStandInLoader) {
     engine.scenes().LoadScene(G::kGameSceneName);
-    ASSERT_TRUE(FramesUntil([] { return G::Instance() && G::Instance()->GetConfigs(); }));
+    ASSERT_TRUE(FramesUntil([] { return G::Instance() && G::Instance()->Windows(); }));
     engine.RunFrames(5, 0.02);
     EXPECT_EQ(engine.scenes().sceneCount(), 1);
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "game");
@@ -60,7 +60,7 @@ TEST_F(StartupTest, GWaitsUntilTheGameSceneIsActive) {
     ASSERT_NE(G::Instance(), nullptr);
     EXPECT_EQ(G::Instance()->GetConfigs(), nullptr);
     engine.scenes().SetActiveScene(*engine.scenes().GetSceneByName(G::kGameSceneName));
-    EXPECT_TRUE(FramesUntil([] { return G::Instance()->GetConfigs() != nullptr; }));
+    EXPECT_TRUE(FramesUntil([] { return G::Instance()->Windows() != nullptr; }));
 }
 
 TEST_F(StartupTest, FailingStepStopsStartUpThere) {
@@ -76,7 +76,7 @@ TEST_F(StartupTest, FailingStepStopsStartUpThere) {
     engine.scenes().LoadScene(kLoaderSceneName);
     engine.RunFrames(30, 0.02);
 
-    ASSERT_FALSE(errors.lines.empty());
+    ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_NE(errors.lines.front().find("File ext_config/configs/packed_bundle not found."), std::string::npos)
         << errors.lines.front();
     EXPECT_TRUE(LoaderSceneLoaded());

@@ -16,6 +16,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
+#include "app/game_settings.h"
 #include "services/ads.h"
 #include "services/analytics_journal.h"
 #include "services/product_statistics.h"
@@ -67,6 +68,7 @@ protected:
         game::Ads::Reset();
         game::Sound::Reset();
         game::Vibration::Reset();
+        game::GameSettings::Reset();
         game::SocialSDK::Reset();
         game::ProductStatistics::Install(nullptr);
         game::UserAcquisition::Install(nullptr);
@@ -79,6 +81,13 @@ protected:
         engine::ApplicationConfig config;
         config.dataDir = folder.string();
         engine::Application::Configure(config);
+    }
+
+    // The player's switches as stored, read as the game settings read them at start.
+    static void StoreSwitches(bool sound, bool vibration) {
+        engine::PlayerPrefs::SetInt(game::GameSettings::SOUND_KEY, sound ? 1 : 0);
+        engine::PlayerPrefs::SetInt(game::GameSettings::VIBRATION_KEY, vibration ? 1 : 0);
+        game::GameSettings::LoadPlayerSettings();
     }
 
     std::filesystem::path JournalPath() const { return dataDir.Path() / game::AnalyticsJournal::FILE_NAME; }

@@ -71,7 +71,7 @@ TEST_F(SoundTest, EveryShippedCueIsAudibleAndStartsAndEndsAtSilence) {
 TEST_F(SoundTest, InitKeepsOnlyTheBanksListenerAndFollowsTheSoundSwitch) {
     const engine::Ref<engine::AudioListener> stray =
         engine::GameObject::Create("Camera")->AddComponent<engine::AudioListener>();
-    engine::PlayerPrefs::SetInt("sound_status", 0);
+    StoreSwitches(false, true);
     Sound::Init();
     Frames(1);
     EXPECT_FALSE(static_cast<bool>(stray));
@@ -80,9 +80,9 @@ TEST_F(SoundTest, InitKeepsOnlyTheBanksListenerAndFollowsTheSoundSwitch) {
     EXPECT_EQ(PeakOfNext(4800), 0.0f);  // playing, unheard
     EXPECT_TRUE(Sound::IsPlaying("TrafficLight2"));
 
-    Sound::Unmute();
+    game::GameSettings::SoundToggle();  // the settings screen's toggle unmutes at once
+    EXPECT_FALSE(Sound::IsMuted());
     EXPECT_GT(PeakOfNext(4800), 0.05f);
-    engine::PlayerPrefs::SetInt("sound_status", 1);
     Sound::Init();  // a second start keeps the bank and its listener
     Frames(1);
     EXPECT_FALSE(Sound::IsMuted());

@@ -40,18 +40,18 @@ TEST_F(VibrationTest, EachCallPlaysItsPatternWhileTheSwitchIsOn) {
     EXPECT_EQ(device->stops(), 1);
 }
 
-TEST_F(VibrationTest, TheStoredSwitchHoldsUntilATogglePassesItToTheHaptics) {
-    engine::PlayerPrefs::SetInt("vibration_status", 0);
+TEST_F(VibrationTest, TheStoredSwitchHoldsUntilTheSettingsToggleIt) {
+    StoreSwitches(true, false);
     EXPECT_FALSE(Vibration::IsVibrationEnabled());
     EXPECT_FALSE(engine::Haptics::Current().HapticsActive());
     PlayAll();
     EXPECT_TRUE(device->played().empty());
     EXPECT_EQ(device->stops(), 0);
 
-    Vibration::Enable();
+    game::GameSettings::VibrationToggle();
     EXPECT_TRUE(engine::Haptics::Current().HapticsActive());
     Vibration::VibrateSuccess();
-    Vibration::Disable();
+    game::GameSettings::VibrationToggle();
     EXPECT_FALSE(engine::Haptics::Current().HapticsActive());
     Vibration::VibrateFailure();
     EXPECT_EQ(device->played(), std::vector<HapticPattern>{HapticPattern::Success});

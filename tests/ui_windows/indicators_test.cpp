@@ -11,6 +11,7 @@
 
 #include "../engine/temp_dir.h"
 #include "../ui/ui_fixture.h"
+#include "app/level.h"
 #include "engine/core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
@@ -51,6 +52,12 @@ private:
     Vector3 position_;
     float scale_;
     engine::Sprite* sprite_;
+};
+
+// The running level, here only for its player.
+class TestLevel : public game::Level {
+public:
+    game::LevelType Type() const override { return game::LevelType::BOSS; }
 };
 
 // An indicator window: a full-screen rectangle with an inactive icon template (an image
@@ -143,7 +150,8 @@ TEST_F(IndicatorsTest, IconsShrinkWithDistanceAndOffScreenOnesSitAtThePaddedEdge
     }
 
     auto* window = MakeWindow<ScreenboundIndicatorWindow>("Screenbound");
-    auto* player = engine::GameObject::Create("Player");
+    auto* player = engine::GameObject::Create("Vehicle");
+    engine::GameObject::Create("Level")->AddComponent<TestLevel>()->_player = player;
     TestWaypoint onScreen({0, -1, 10}, 2, dot);  // its point is (0, 0, 10)
     BaseScreenIndicatorWindow::ActiveScreenboundWaypoints = {&onScreen};
     player->transform().SetPosition({0, 0, 5});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas_group.h"
 #include "util/game_exception.h"
 #include "windows_fixture.h"
 
@@ -201,6 +202,7 @@ TEST_F(WindowsTest, AnAnimatedWindowRaisesItsEventsWhenItsClipsEnd) {
     engine::Animator* animator = window->GetComponent<engine::Animator>();
     EXPECT_TRUE(window->IsVisible());
     EXPECT_EQ(animator->GetInteger("Animation"), 2);  // Left
+    EXPECT_TRUE(window->GetComponent<engine::CanvasGroup>()->blocksRaycasts());
     EXPECT_EQ(window->showed, 0);
     EXPECT_EQ(Stack(), std::vector<std::string>{});
     Frames(7);
@@ -215,6 +217,7 @@ TEST_F(WindowsTest, AnAnimatedWindowRaisesItsEventsWhenItsClipsEnd) {
     window->Close();
     window->Close();  // while the first close is still animating
     EXPECT_EQ(animator->GetInteger("Animation"), 3);  // Right
+    EXPECT_FALSE(window->GetComponent<engine::CanvasGroup>()->blocksRaycasts());  // clicks pass while it leaves
     EXPECT_TRUE(window->IsVisible());
     Frames(2);
     EXPECT_EQ(windows->GetWindow<PlainWindow>(), nullptr);
@@ -275,6 +278,12 @@ TEST_F(WindowsTest, TheTimedSequencesWaitForWindowsAndTheirCloses) {
     EXPECT_TRUE(closing.IsDone());
     EXPECT_EQ(windows->GetWindow<AnimatedWindow>(), nullptr);
     EXPECT_TRUE(host->StartRoutine(windows->WaitForWindowClose<AnimatedWindow>()).IsDone());
+
+    host->StartRoutine(windows->GetWindow<PlainWindow>()->CloseWithDelay(0.5f));
+    Frames(1, 0.25);
+    EXPECT_TRUE(windows->IsWindowVisible<PlainWindow>());
+    Frames(1, 0.25);
+    EXPECT_EQ(windows->GetWindow<PlainWindow>(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The vehicle's forms and how it moves between them on a small test track.
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -116,6 +117,24 @@ TEST_F(VehicleTest, ThePitchFollowsTheDragAndStopsAtTheLargestAngle) {
         EXPECT_EQ(player.Type(), Mode::PLANE);
         EXPECT_NEAR(Pitch(player), c.pitch, 1e-3f) << "drag " << c.drag;
     }
+    Release();
+}
+
+TEST_F(VehicleTest, WithoutALongestDragTheGestureSteersNothingAndTheVehicleStaysSound) {
+    Ground(-50, 300);
+    PlayerControl& player = SpawnPlayer();
+    player.ActivateGame();
+    Step();
+    Press();
+    Step();
+    DragBy(100);
+    Step(10);
+    ASSERT_EQ(player.Type(), Mode::PLANE);
+    player._maxDirectionMagnitude = 0;  // as a template that left it out
+    Step(10);
+    EXPECT_EQ(player.direction, Vector2(0, 0));
+    EXPECT_TRUE(std::isfinite(Position(player).x) && std::isfinite(Position(player).y));
+    EXPECT_FLOAT_EQ(Pitch(player), 0);
     Release();
 }
 

@@ -1,0 +1,34 @@
+#include "app/game_loop.h"
+
+#include "app/session.h"
+#include "engine/core/game_object.h"
+
+namespace game {
+
+void GameLoop::Init() {
+    engine::GameObject* holder = engine::GameObject::Create("Session", &transform());
+    session_ = holder->AddComponent<game::Session>();
+    session_->Init([this] { OnVictory(); }, [this] { OnLose(); });
+}
+
+void GameLoop::CreateLevel() { StartRoutine(session_->LoadLevel(-1)); }
+
+void GameLoop::LaunchLevel() {
+    OnLaunch.Raise();
+    StartRoutine(session_->Launch());
+}
+
+void GameLoop::CreateAndLaunch(int level) { StartRoutine(CreateAndLaunchRoutine(level)); }
+
+engine::Routine GameLoop::CreateAndLaunchRoutine(int level) {
+    co_await session_->LoadLevel(level);
+    LaunchLevel();
+}
+
+void GameLoop::SkipLevel() { OnComplete.Raise(EnumLevelResult::SKIP); }
+
+void GameLoop::OnVictory() { OnComplete.Raise(EnumLevelResult::WIN); }
+
+void GameLoop::OnLose() { OnComplete.Raise(EnumLevelResult::FAIL); }
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The component of the persistent "Main/Game" object: owns the session and tells the rest
+// of the game when a level is launched and how it ended.
+
+#include "app/level_result.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace game {
+
+class Session;
+
+class GameLoop : public engine::Component {
+public:
+    engine::Event<> OnLaunch;
+    engine::Event<EnumLevelResult> OnComplete;
+
+    GameLoop() = default;
+    // A copy (of the template) starts without a session and without subscribers.
+    GameLoop(const GameLoop& other) : Component(other) {}
+
+    // Creates the session on a child object named "Session".
+    void Init();
+    // Builds the current level and shows the main screen.
+    void CreateLevel();
+    void LaunchLevel();
+    // Builds the current level, then launches it (the argument is not used).
+    void CreateAndLaunch(int level);
+    void SkipLevel();
+
+    game::Session* Session() const { return session_.Get(); }
+
+private:
+    engine::Routine CreateAndLaunchRoutine(int level);
+    void OnVictory();
+    void OnLose();
+
+    engine::Ref<game::Session> session_;
+};
+
+}  // namespace game

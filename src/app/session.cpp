@@ -1,0 +1,65 @@
+#include "app/session.h"
+
+#include <string>
+
+#include "app/level.h"
+#include "app/level_settings.h"
+#include "engine/core/game_object.h"
+#include "save/save.h"
+
+namespace game {
+
+void Session::Init(Callback victory, Callback lose) {
+    _victory = std::move(victory);
+    _lose = std::move(lose);
+}
+
+engine::Routine Session::LoadLevel(int /*level*/) {
+    TryClear();
+    CreateLevel(Save::Progress().LevelId());
+    Subscribe(*level_);
+    level_->Init();
+    co_await engine::NextFrame{};
+}
+
+engine::Routine Session::Launch() {
+    _earnedCoinsAmount = 0;
+    co_await engine::NextFrame{};
+    level_->Play();
+}
+
+void Session::TryClear() {
+    engine::GameObject* holder = levelHolder_.Get();
+    if (!holder) return;
+    if (game::Level* level = level_.Get()) Unsubscribe(*level);
+    engine::Transform& holderTransform = holder->transform();
+    for (int i = 0; i < holderTransform.childCount(); ++i) {
+        engine::GameObject::Destroy(holderTransform.GetChild(i)->gameObject());
+    }
+    engine::GameObject::Destroy(holder);
+    levelHolder_ = nullptr;
+}
+
+void Session::CreateLevel(uint32_t level) {
+    if (!levelHolder_) levelHolder_ = engine::GameObject::Create("LevelHolder");
+    engine::GameObject* prefab = LevelSettings::GetPrefabByID(level);
+    engine::GameObject* instance = engine::GameObject::Instantiate(*prefab, &levelHolder_->transform());
+    instance->SetName("Level " + std::to_string(level));
+    level_ = instance->GetComponent<game::Level>();
+}
+
+void Session::Subscribe(game::Level& level) {
+    victorySubscription_ = level.OnVictory.Subscribe([this] {
+        if (_victory) _victory();
+    });
+    loseSubscription_ = level.OnLose.Subscribe([this] {
+        if (_lose) _lose();
+    });
+}
+
+void Session::Unsubscribe(game::Level& level) {
+    level.OnVictory.Unsubscribe(victorySubscription_);
+    level.OnLose.Unsubscribe(loseSubscription_);
+}
+
+}  // namespace game

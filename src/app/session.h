@@ -1,0 +1,54 @@
+#pragma once
+// One run of levels: builds the current level under its holder, tallies the coins of the
+// run and starts the level. The game loop owns exactly one.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace game {
+
+class Level;
+
+class Session : public engine::Component {
+public:
+    using Callback = std::function<void()>;
+
+    void Init(Callback victory, Callback lose);
+
+    // Builds the current level of the player's progress (the argument is not used),
+    // initialises it and waits one frame.
+    engine::Routine LoadLevel(int level);
+    // Resets the coin tally, waits one frame and plays the level.
+    engine::Routine Launch();
+
+    void AddEarnedCoins(int amount) { _earnedCoinsAmount += amount; }
+    int EarnedCoins() const { return _earnedCoinsAmount; }
+
+    // Destroys the level holder and everything under it, if there is one.
+    void TryClear();
+    // Instantiates the template of level under the holder, named "Level <id>".
+    void CreateLevel(uint32_t level);
+
+    // The level built last; null once it is gone.
+    game::Level* Level() const { return level_.Get(); }
+    engine::GameObject* LevelHolder() const { return levelHolder_.Get(); }
+
+private:
+    void Subscribe(game::Level& level);
+    void Unsubscribe(game::Level& level);
+
+    Callback _victory;
+    Callback _lose;
+    int _earnedCoinsAmount = 0;
+    engine::Ref<game::Level> level_;
+    engine::Ref<engine::GameObject> levelHolder_;
+    engine::Subscription victorySubscription_;
+    engine::Subscription loseSubscription_;
+};
+
+}  // namespace game

@@ -1,0 +1,133 @@
+// One level from its creation to its result: building under the holder, launching, the
+// countdown with the opponent's appearance, the race, victory and loss, and what the game
+// loop tells its listeners.
+#include <string>
+
+#include "engine/core/errors.h"
+#include "levelflow_fixture.h"
+#include "opponents/nickname_generator.h"
+#include "opponents/race_leader_presenter.h"
+#include "util/null_resources_load_exception.h"
+#include "vehicle/health_component.h"
+#include "vehicle/player_control.h"
+
+namespace {
+
+using engine::GameObject;
+using game::EnumLevelResult;
+
+class LevelCycle : public levelflowtest::LevelFlowTest {
+protected:
+    game::PlayerControl& Control() const { return *Player()->GetComponent<game::PlayerControl>(); }
+    std::vector<GameObject*> Holders() {
+        std::vector<GameObject*> holders;
+        for (GameObject* object : engine.scenes().GetActiveScene()->GetRootGameObjects()) {
+            if (object->name() == "LevelHolder" && !object->destroyPending()) holders.push_back(object);
+        }
+        return holders;
+    }
+};
+
+TEST_F(LevelCycle, BuildingTwiceLeavesOneHolderWithTheCurrentLevelOnTheStartCamera) {
+    Create();
+    Create();
+    const auto holders = Holders();
+    ASSERT_EQ(holders.size(), 1u);
+    ASSERT_EQ(holders[0]->transform().childCount(), 1);
+    EXPECT_EQ(holders[0]->transform().GetChild(0)->gameObject()->name(), "Level 1");
+    EXPECT_EQ(Session().LevelHolder(), holders[0]);
+    EXPECT_EQ(game::CameraManager::GetActiveCamera()->type, game::CameraTypeEnum::START);
+    EXPECT_EQ(game::CameraManager::GetTarget(), Player());
+    EXPECT_EQ(Level()->StartPosition(), (engine::Vector3{0, 1, 0}));  // where the template puts the player
+    EXPECT_FALSE(Opponent()->activeSelf());  // shown only during the countdown
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(LevelCycle, CoinsOfTheLastRunStayUntilLaunchAndThePlayStartsOneFrameLater) {
+    Create();
+    Session().AddEarnedCoins(7);
+    Create();
+    EXPECT_EQ(Session().EarnedCoins(), 7);
+    GiveOpponentAPath();
+    loop->LaunchLevel();
+    EXPECT_EQ(launches, 1);
+    EXPECT_EQ(Session().EarnedCoins(), 0);
+    EXPECT_FALSE(Opponent()->activeSelf());
+    Frames(1);
+    EXPECT_TRUE(Opponent()->activeSelf());
+}
+
+TEST_F(LevelCycle, AVictoryAdvancesThenReportsWinAndTheNextLevelIsBuilt) {
+    Create();
+    LaunchAndStartRace();
+    uint32_t levelAtResult = 0;
+    loop->OnComplete.Subscribe([&](EnumLevelResult) {
+        levelAtResult = game::Save::Progress().LevelId();
+    });
+    ReachFinish(Player());
+    EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::WIN}));
+    EXPECT_EQ(levelAtResult, 2u);  // advanced before the result was raised
+    EXPECT_FALSE(Control().gameActive);
+
+    Create();
+    EXPECT_EQ(Session().Level()->gameObject()->name(), "Level 2");
+}
+
+TEST_F(LevelCycle, ALossStopsTheVehicleKeepsTheProgressAndRebuildsTheSameLevel) {
+    Create();
+    LaunchAndStartRace();
+    ReachFinish(Opponent());
+    EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::FAIL}));
+    EXPECT_FALSE(Control().gameActive);
+    EXPECT_EQ(game::Save::Progress().LevelId(), 1u);
+
+    ReachFinish(Player());  // the finish has decided: later racers change nothing
+    EXPECT_EQ(results.size(), 1u);
+
+    Create();
+    EXPECT_EQ(Session().Level()->gameObject()->name(), "Level 1");
+}
+
+TEST_F(LevelCycle, ThePlayersDeathLosesTheLevelAndRemovesTheVehicle) {
+    Create();
+    LaunchAndStartRace();
+    auto* health = Player()->GetComponent<game::HealthComponent>();
+    health->ApplyDamage(health->MaxHealth());
+    EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::FAIL}));
+    EXPECT_FALSE(Player()->activeSelf());
+}
+
+TEST_F(LevelCycle, SkipReportsSkipAndChangesNothingElse) {
+    Create();
+    loop->SkipLevel();
+    EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::SKIP}));
+    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(game::Save::Progress().LevelId(), 1u);
+}
+
+TEST_F(LevelCycle, CreateAndLaunchBuildsTheCurrentLevelWhateverItIsAskedForThenLaunches) {
+    loop->CreateAndLaunch(2);
+    EXPECT_EQ(launches, 0);
+    Frames(1);
+    EXPECT_EQ(Session().Level()->gameObject()->name(), "Level 1");
+    Frames(2);
+    EXPECT_EQ(launches, 1);
+    EXPECT_TRUE(Opponent()->activeSelf());
+}
+
+TEST_F(LevelCycle, ATemplateWithoutItsPlayerOrALevelWithoutATemplateFailsClearly) {
+    Session().CreateLevel(3);
+    EXPECT_THROW(Session().Level()->Init(), engine::NullReferenceException);
+    Session().TryClear();
+    try {
+        Session().CreateLevel(9);
+        FAIL() << "expected a failure";
+    } catch (const game::NullResourcesLoadException& error) {
+        EXPECT_STREQ(error.what(), "File Levels/Level9 not found.");
+    }
+    ASSERT_NE(Session().LevelHolder(), nullptr);
+    Frames(1);
+    EXPECT_EQ(Session().LevelHolder()->transform().childCount(), 0);
+}
+
+}  // namespace
