@@ -4,6 +4,7 @@
 #include "app/loader_components.h"
 #include "camera/camera_components.h"
 #include "engine/templates/component_registry.h"
+#include "screens/screen_components.h"
 #include "services/services_components.h"
 #include "ui/ui_window_components.h"
 #include "vehicle/health_component.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
     RegisterTrackComponents();
     RegisterLoaderComponents();
     RegisterVehicleComponents();
+    RegisterScreenComponents();
 }
 
 }  // namespace game

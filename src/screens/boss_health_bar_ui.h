@@ -1,0 +1,10 @@
+#pragma once
+// The boss's health bar: seen for the whole fight.
+
+#include "screens/health_bar_ui.h"
+
+namespace game {
+
+class BossHealthBarUI : public HealthBarUI {};
+
+}  // namespace game
