@@ -210,6 +210,27 @@ TEST_F(VehicleTest, DraggingDownOnTheGroundDrillsUntilTheRelease) {
     EXPECT_TRUE(Body(player).useGravity());
 }
 
+TEST_F(VehicleTest, APlaneFlyingIntoDiggableEarthDrillsAtOnceAndBurstsOutWhileHeldUp) {
+    Ground(-50, 300);
+    Box("Water", {16, 2.5f, 0}, {4, 5, 6}, true);  // a mound of earth in the plane's way
+    PlayerControl& player = SpawnPlayer();
+    Step(5);
+    player.ActivateGame();
+    Press();
+    Step();
+    DragBy(30);
+    Step();
+    ASSERT_EQ(player.Type(), Mode::PLANE);
+    for (int frame = 0; frame < 100 && !player.IsInGround(); ++frame) Step();
+    ASSERT_TRUE(player.IsInGround());
+    EXPECT_LT(Position(player).x, 14.5f);  // within a step or two of the mound's face
+    EXPECT_EQ(player.Type(), Mode::DRILL);
+    EXPECT_EQ(ActiveModel(player), PlayerControl::DRILL_MODEL);
+    for (int frame = 0; frame < 100 && player.IsInGround(); ++frame) Step();
+    EXPECT_EQ(player.Type(), Mode::PLANE);
+    Release();
+}
+
 struct DigOutCase {
     const char* gesture;
     bool held;
