@@ -17,6 +17,7 @@
 #include "save/game_data.h"
 #include "save/save.h"
 #include "services/ads.h"
+#include "services/product_statistics.h"
 #include "services/sdk.h"
 #include "services/sound.h"
 #include "ui/windows_controller.h"
@@ -43,6 +44,9 @@ void G::Awake() {
 void G::OnDestroy() {
     engine::Application::OnPause.Unsubscribe(this, &G::OnApplicationPause);
     engine::Application::OnQuit.Unsubscribe(this, &G::OnApplicationQuit);
+    if (!Game()) return;
+    Game()->OnLaunch.Unsubscribe(this, &G::OnLevelLaunched);
+    Game()->OnComplete.Unsubscribe(this, &G::OnLevelCompleted);
 }
 
 engine::Routine G::SafeInit() {
@@ -51,6 +55,9 @@ engine::Routine G::SafeInit() {
         return active && active->name() == kGameSceneName;
     }};
     co_await Init();
+    // The level analytics: a launch sends START, the result COMPLETE or FAIL.
+    Game()->OnLaunch.Subscribe(this, &G::OnLevelLaunched);
+    Game()->OnComplete.Subscribe(this, &G::OnLevelCompleted);
 }
 
 engine::Routine G::Init() {
@@ -58,8 +65,12 @@ engine::Routine G::Init() {
     LoadGameSettings();
     LoadGameState();
 
-    auto windows = Assets::CreateImmortalAsync<WindowsController>("Main/Windows");
-    SetWindows(co_await engine::AwaitTask(windows));
+    // Both templates load at the same time; each is used only once both are there.
+    auto game = Assets::CreateImmortalAsync<GameLoop>(kGameLoopPath);
+    auto windows = Assets::CreateImmortalAsync<WindowsController>(kWindowsPath);
+    co_await engine::Until{[&game, &windows] { return game.IsDone() && windows.IsDone(); }};
+    SetGame(game.Result());
+    SetWindows(windows.Result());
 
     Windows()->Init();
     CameraManager::Init();
@@ -74,6 +85,9 @@ engine::Routine G::Init() {
     co_await loader->Load(_sdk.get(), 0.2f);
     timeRewards_ = std::make_unique<TimeRewards>();
     co_await loader->Load(timeRewards_.get(), 0.5f);
+
+    Game()->Init();
+    Game()->CreateLevel();
     co_await loader->Load(nullptr, 1.0f);
     loader->Close();
 }
@@ -118,5 +132,25 @@ void G::OnApplicationPause(bool paused) {
 }
 
 void G::OnApplicationQuit() { SaveGameState(); }
+
+void G::OnLevelLaunched() {
+    // A victory advances the progress before the result is raised, so the level played
+    // is the one current at its launch.
+    launchedLevelId_ = static_cast<int>(Save::Progress().LevelId());
+    ProductStatistics::LocationEvent(EnumProductProgressStatus::START, launchedLevelId_);
+}
+
+void G::OnLevelCompleted(EnumLevelResult result) {
+    switch (result) {
+        case EnumLevelResult::WIN:
+            ProductStatistics::LocationEvent(EnumProductProgressStatus::COMPLETE, launchedLevelId_);
+            break;
+        case EnumLevelResult::FAIL:
+            ProductStatistics::LocationEvent(EnumProductProgressStatus::FAIL, launchedLevelId_);
+            break;
+        case EnumLevelResult::SKIP:
+            break;
+    }
+}
 
 }  // namespace game

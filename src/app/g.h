@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/level_result.h"
 #include "app/singleton.h"
 #include "engine/core/routine.h"
 
@@ -22,6 +23,9 @@ class WindowsController;
 class G : public Singleton<G> {
 public:
     static constexpr const char* kGameSceneName = "game";
+    // The templates of the game loop and the window manager, made once at start-up.
+    static constexpr const char* kGameLoopPath = "Main/Game";
+    static constexpr const char* kWindowsPath = "Main/Windows";
 
     G();
     ~G() override;
@@ -56,6 +60,8 @@ protected:
 private:
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
+    void OnLevelLaunched();
+    void OnLevelCompleted(EnumLevelResult result);
 
     engine::Ref<WindowsController> windows_;
     engine::Ref<GameLoop> game_;
@@ -67,6 +73,8 @@ private:
     std::unique_ptr<ILoader> nullLoader_;
     // Loads the daily and offline rewards; kept while its loading step runs.
     std::unique_ptr<TimeRewards> timeRewards_;
+    // The level whose START was sent; its result goes out under the same id.
+    int launchedLevelId_ = 0;
 };
 
 }  // namespace game

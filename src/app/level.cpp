@@ -1,14 +1,24 @@
 #include "app/level.h"
 
+#include <functional>
+
+#include "app/level_windows.h"
 #include "camera/camera_manager.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "save/save.h"
+#include "screens/player_health_bar_ui.h"
+#include "screens/traffic_light_window.h"
+#include "screens/tutorial_window.h"
+#include "ui/windows_controller.h"
 #include "vehicle/health_component.h"
 #include "vehicle/player_control.h"
 
 namespace game {
 namespace {
+
+// The traffic light counts down for this long before the race starts.
+constexpr float kCountdownSeconds = 2;
 
 PlayerControl& ControlOf(engine::GameObject& player) {
     auto* control = player.GetComponent<PlayerControl>();
@@ -28,24 +38,29 @@ void Level::Init() {
 void Level::Play() { StartRoutine(PrePlayRoutine()); }
 
 engine::Routine Level::PrePlayRoutine() {
-    PrePlayAction();
+    auto* window = LevelWindows().ShowWindow<TrafficLightWindow>(std::function<void()>([this] { PrePlayAction(); }));
+    if (!window) co_return;
+    PrepareTrafficLightWindow(window);
+    co_await StartRoutine(window->WorkRoutine(kCountdownSeconds));
+    window->Hide();
     StartRace();
-    co_return;
 }
 
 void Level::StartRace() {
     OnStartRace();
     PlayerControl& control = ControlOf(*_player);
+    LevelWindows().ShowWindow<TutorialWindow>(&control);
     auto* health = _player->GetComponent<HealthComponent>();
     if (!health) throw engine::NullReferenceException("The level's player has no HealthComponent.");
     health->OnDied.Unsubscribe(this, &Level::OnPlayerDiedEventHandler);
     health->OnDied.Subscribe(this, &Level::OnPlayerDiedEventHandler);
+    LevelWindows().ShowWindow<PlayerHealthBarUI>(health);
     CameraManager::Activate(CameraTypeEnum::PLAY);
     CameraManager::SetTarget(_player.Get(), false);
     control.ActivateGame();
 }
 
-void Level::CloseRaceWindows() {}
+void Level::CloseRaceWindows() { LevelWindows().CloseWindow<TutorialWindow>(); }
 
 void Level::Victory() {
     CloseRaceWindows();

@@ -47,6 +47,8 @@ void PlayerProgress::FinishTutorial() {
         if (found != _sequence.end()) _sequence.erase(found);
     }
     _positionInSequence = 0;
+    // Without a default sequence nothing is left: random sequences start at once.
+    if (_sequence.empty()) StartRandomSequence();
     _tutorialIsOver.SetValue(true);
 }
 

@@ -3,9 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/g.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "ui/windows_controller.h"
 #include "util/format.h"
 #include "util/game_exception.h"
 
@@ -39,10 +41,17 @@ void CameraController::Start() {
     }
     brain_ = main_->GetComponent<engine::CameraBrain>();
     if (!brain_) throw engine::NullReferenceException("The main camera has no CameraBrain");
-    // The window manager's canvas takes _uiCamera as its world camera once the window
-    // manager is part of the game.
+    HandUiCameraToWindows();
     brain_->OnCameraActivated.Unsubscribe(this, &CameraController::OnBrainCameraActivated);
     brain_->OnCameraActivated.Subscribe(this, &CameraController::OnBrainCameraActivated);
+}
+
+void CameraController::HandUiCameraToWindows() const {
+    G* root = G::Instance();
+    WindowsController* windows = root ? root->Windows() : nullptr;
+    if (engine::Canvas* canvas = windows ? windows->Canvas() : nullptr) {
+        canvas->SetWorldCamera(_uiCamera ? _uiCamera->gameObject() : nullptr);
+    }
 }
 
 void CameraController::LateUpdate() {

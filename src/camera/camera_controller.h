@@ -73,6 +73,8 @@ private:
     engine::Routine BlendEndRoutine(float seconds);
     void OnBrainCameraActivated(engine::VirtualCamera* incoming, engine::VirtualCamera* outgoing);
     void SetCamerasEnabled(bool enabled);
+    // The window manager's canvas (when the game has one) draws through _uiCamera.
+    void HandUiCameraToWindows() const;
 
     engine::Ref<engine::Camera> main_;
     engine::Ref<engine::CameraBrain> brain_;

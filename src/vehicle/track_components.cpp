@@ -2,6 +2,7 @@
 
 #include "engine/templates/component_registry.h"
 #include "vehicle/track_builder.h"
+#include "vehicle/track_form_switch.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void RegisterTrackComponents() {
         .Field("_opponent", &TrackBuilder::_opponent)
         .Field("_finish", &TrackBuilder::_finish)
         .Field("_skyLimiter", &TrackBuilder::_skyLimiter);
+    engine::ComponentRegistry::Register<TrackFormSwitch>("TrackFormSwitch").Field("_police", &TrackFormSwitch::_police);
 }
 
 }  // namespace game

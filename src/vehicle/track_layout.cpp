@@ -14,6 +14,7 @@ constexpr float kMinMoundHeight = 1;
 constexpr float kMinClearance = 3;
 constexpr float kRunOut = 60;
 constexpr float kJointStation = 0.3f;
+constexpr float kPitFloorOverlap = 3;
 
 [[noreturn]] void Refuse(size_t index, const TrackSegment& segment, const std::string& why) {
     throw std::invalid_argument("track segment " + std::to_string(index) + " (" +
@@ -117,7 +118,11 @@ TrackLayout LayOutTrack(const std::vector<TrackSegment>& segments, const TrackDi
         const float rise = segment.kind == TrackSegmentKind::Slope ? segment.value : 0.0f;
         if (segment.kind == TrackSegmentKind::Gap) {
             const float floor = surface - dimensions.pitDepth;
-            layout.pitFloors.push_back({x, x1, floor, floor, dimensions.groundDepth - dimensions.pitDepth, z0, z1});
+            layout.gaps.push_back({x, x1});
+            // The floor reaches under the walls either side, so a vehicle pressed into a
+            // wall still lands on it.
+            layout.pitFloors.push_back({x - kPitFloorOverlap, x1 + kPitFloorOverlap, floor, floor,
+                                        dimensions.groundDepth - dimensions.pitDepth, z0, z1});
         } else {
             layout.ground.push_back({x, x1, surface, surface + rise, dimensions.groundDepth, z0, z1});
         }

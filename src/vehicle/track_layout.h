@@ -48,10 +48,16 @@ struct FormSpan {
     TrackForm form = TrackForm::Car;
 };
 
+struct TrackSpan {
+    float x0 = 0, x1 = 0;
+};
+
 struct TrackLayout {
+    std::vector<TrackSpan> gaps;         // where there is no ground to drive on
     std::vector<TrackBlock> ground;      // solid driving surface, flat or sloped, from a run-in
                                          // before x = 0 to a run-out after the end
-    std::vector<TrackBlock> pitFloors;   // solid floor at the bottom of every gap
+    std::vector<TrackBlock> pitFloors;   // solid floor at the bottom of every gap, reaching
+                                         // under the walls either side
     std::vector<TrackBlock> digVolumes;  // mounds to drill through
     std::vector<TrackBlock> ceilings;    // solid rock over ceiling stretches
     std::vector<TrackBlock> skyLimits;   // the room under each ceiling

@@ -86,11 +86,12 @@ void Ground(MeshWriter& out, const TrackBlock& block, const TrackPalette& palett
     }
 }
 
-void Pit(MeshWriter& out, const TrackBlock& floor, const TrackPalette& palette) {
+void Pit(MeshWriter& out, const TrackBlock& floor, const TrackSpan& gap, const TrackPalette& palette) {
     out.Block(floor, Shade(palette.rock, -0.15f));
-    const int count = std::max(1, static_cast<int>(floor.Length() / 2.5f));
+    const float width = gap.x1 - gap.x0;
+    const int count = std::max(1, static_cast<int>(width / 2.5f));
     for (int i = 0; i < count; ++i) {
-        const float x = floor.x0 + floor.Length() * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        const float x = gap.x0 + width * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
         const float z = (i % 2 == 0) ? -2.0f : 1.5f;
         out.Cone({x, floor.top0, z}, 0.7f, 1.6f + 0.5f * static_cast<float>(i % 3), false, palette.rock);
     }
@@ -160,7 +161,7 @@ Color Shade(const Color& color, float amount) {
 MeshData BuildTrackMesh(const TrackLayout& layout, const TrackPalette& palette) {
     MeshWriter out;
     for (const TrackBlock& block : layout.ground) Ground(out, block, palette);
-    for (const TrackBlock& floor : layout.pitFloors) Pit(out, floor, palette);
+    for (size_t i = 0; i < layout.pitFloors.size(); ++i) Pit(out, layout.pitFloors[i], layout.gaps[i], palette);
     for (const TrackBlock& mound : layout.digVolumes) Mound(out, mound, palette);
     for (const TrackBlock& slab : layout.ceilings) Ceiling(out, slab, palette);
     const float halfWidth = layout.ground.empty() ? 5.0f : (layout.ground.front().z1 - layout.ground.front().z0) / 2;

@@ -17,6 +17,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
@@ -43,6 +44,7 @@ protected:
         engine::RegisterUiComponents();
         RegisterGameComponents();
         engine::Font::SetDefaultFile(AssetsDir() / "Fonts" / "DejaVuSans.ttf");
+        engine::LayerTable::SetActive(engine::LayerTable::FromFile(AssetsDir() / "ProjectSettings" / "layers.json"));
         // The services the game installs on its engine, headless.
         engine::Input::Install(engine);
         engine::AudioSystem::Install(engine, {.output = engine::AudioOutput::Silent});
@@ -51,6 +53,7 @@ protected:
     }
     ~AppTest() override {
         ForgetStartupState();
+        engine::LayerTable::SetActive(engine::LayerTable());
         engine::PlayerPrefs::Close();
         engine::Application::Reset();
     }

@@ -4,15 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/app_fixture.h"
 #include "app/g.h"
+#include "app/game_loop.h"
+#include "app/session.h"
 #include "app/loader.h"
 #include "app/loader_view.h"
 #include "engine/captured_errors.h"
 #include "engine/platform/application.h"
+#include "save/save.h"
+#include "services/analytics_journal.h"
+#include "services/product_statistics.h"
 
 namespace game::app_test {
 namespace {
@@ -44,8 +51,13 @@ TEST_F(StartupTest, BarShowsEachStepInOrderThenTheLoaderSceneGoes) {
 
 TEST_F(StartupTest, GameSceneStartsOnItsOwnWithTheStandInLoader) {
     engine.scenes().LoadScene(G::kGameSceneName);
-    ASSERT_TRUE(FramesUntil([] { return G::Instance() && G::Instance()->Windows(); }));
+    ASSERT_TRUE(FramesUntil([] { return G::Instance() && G::Instance()->Game() && G::Instance()->Game()->Session(); }));
     engine.RunFrames(5, 0.02);
+    // The first level is built behind the main screen.
+    const Session* session = G::Instance()->Game()->Session();
+    ASSERT_NE(session->LevelHolder(), nullptr);
+    EXPECT_EQ(session->LevelHolder()->transform().childCount(), 1);
+    EXPECT_NE(session->Level(), nullptr);
     EXPECT_EQ(engine.scenes().sceneCount(), 1);
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "game");
     EXPECT_EQ(Loader::Instance(), nullptr);
@@ -61,6 +73,33 @@ TEST_F(StartupTest, GWaitsUntilTheGameSceneIsActive) {
     EXPECT_EQ(G::Instance()->GetConfigs(), nullptr);
     engine.scenes().SetActiveScene(*engine.scenes().GetSceneByName(G::kGameSceneName));
     EXPECT_TRUE(FramesUntil([] { return G::Instance()->Windows() != nullptr; }));
+}
+
+TEST_F(StartupTest, LevelAnalyticsSendTheLaunchedLevelWithItsResult) {
+    engine.scenes().LoadScene(kLoaderSceneName);
+    ASSERT_TRUE(FramesUntil([&] { return !LoaderSceneLoaded(); }));
+    GameLoop* loop = G::Instance()->Game();
+    const uint32_t first = Save::Progress().LevelId();
+    loop->OnLaunch.Raise();
+    // A victory moves the progress on before the result is raised.
+    Save::Progress().IncLevel();
+    loop->OnComplete.Raise(EnumLevelResult::WIN);
+    const uint32_t second = Save::Progress().LevelId();
+    loop->OnLaunch.Raise();
+    loop->OnComplete.Raise(EnumLevelResult::FAIL);
+    loop->OnComplete.Raise(EnumLevelResult::SKIP);
+
+    std::vector<std::pair<std::string, std::string>> sent;
+    std::istringstream journal(engine_test::ReadText(DataDir() / AnalyticsJournal::FILE_NAME));
+    for (std::string line; std::getline(journal, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["kind"] == "progression") sent.emplace_back(event["status"], event["location"]);
+    }
+    const auto location = [](uint32_t id) { return ProductStatistics::CombineLocationName(static_cast<int>(id), 1); };
+    EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::string>>{{"START", location(first)},
+                                                                      {"COMPLETE", location(first)},
+                                                                      {"START", location(second)},
+                                                                      {"FAIL", location(second)}}));
 }
 
 TEST_F(StartupTest, FailingStepStopsStartUpThere) {

@@ -8,6 +8,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/engine_components.h"
+#include "engine/ui/ui_registration.h"
 
 namespace cameratest {
 
@@ -15,6 +16,7 @@ class ShippedRigTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
+        engine::RegisterUiComponents();
         game::RegisterGameComponents();
         engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
     }

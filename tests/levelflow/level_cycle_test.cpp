@@ -7,6 +7,8 @@
 #include "levelflow_fixture.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/race_leader_presenter.h"
+#include "screens/traffic_light_window.h"
+#include "screens/tutorial_window.h"
 #include "util/null_resources_load_exception.h"
 #include "vehicle/health_component.h"
 #include "vehicle/player_control.h"
@@ -19,6 +21,10 @@ using game::EnumLevelResult;
 class LevelCycle : public levelflowtest::LevelFlowTest {
 protected:
     game::PlayerControl& Control() const { return *Player()->GetComponent<game::PlayerControl>(); }
+    template <class W>
+    bool Visible() const {
+        return Windows().IsWindowVisible<W>();
+    }
     std::vector<GameObject*> Holders() {
         std::vector<GameObject*> holders;
         for (GameObject* object : engine.scenes().GetActiveScene()->GetRootGameObjects()) {
@@ -52,9 +58,34 @@ TEST_F(LevelCycle, CoinsOfTheLastRunStayUntilLaunchAndThePlayStartsOneFrameLater
     loop->LaunchLevel();
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(Session().EarnedCoins(), 0);
-    EXPECT_FALSE(Opponent()->activeSelf());
+    EXPECT_FALSE(Visible<game::TrafficLightWindow>());
     Frames(1);
+    EXPECT_TRUE(Visible<game::TrafficLightWindow>());
+}
+
+TEST_F(LevelCycle, TheOpponentAppearsDuringTheCountdownAndTheRaceStartsAfterTwoSeconds) {
+    Create();
+    GiveOpponentAPath();
+    loop->LaunchLevel();
+    Seconds(0.5);
+    EXPECT_FALSE(Opponent()->activeSelf());
+    Seconds(0.8);  // the second lamp has lit
     EXPECT_TRUE(Opponent()->activeSelf());
+    auto* nickname = Opponent()->GetComponentInChildren<game::NicknameGenerator>();
+    EXPECT_FALSE(nickname->_text->text().empty());
+    auto* leader = Level()->GetComponent<game::RaceLeaderPresenter>();
+    ASSERT_NE(leader->Crown(), nullptr);
+    EXPECT_TRUE(leader->Crown()->activeSelf());
+    EXPECT_FALSE(Control().gameActive);
+    EXPECT_FALSE(Level()->Opponent()->follow);
+
+    Seconds(0.9);
+    EXPECT_FALSE(Visible<game::TrafficLightWindow>());
+    EXPECT_TRUE(Control().gameActive);
+    EXPECT_TRUE(Level()->Opponent()->follow);
+    EXPECT_TRUE(Visible<game::TutorialWindow>());
+    EXPECT_EQ(game::CameraManager::GetActiveCamera()->type, game::CameraTypeEnum::PLAY);
+    EXPECT_EQ(game::CameraManager::GetTarget(), Player());
 }
 
 TEST_F(LevelCycle, AVictoryAdvancesThenReportsWinAndTheNextLevelIsBuilt) {
@@ -68,7 +99,9 @@ TEST_F(LevelCycle, AVictoryAdvancesThenReportsWinAndTheNextLevelIsBuilt) {
     EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::WIN}));
     EXPECT_EQ(levelAtResult, 2u);  // advanced before the result was raised
     EXPECT_FALSE(Control().gameActive);
+    EXPECT_FALSE(Visible<game::TutorialWindow>());
 
+    Windows().HideVisibleStack();
     Create();
     EXPECT_EQ(Session().Level()->gameObject()->name(), "Level 2");
 }
@@ -84,6 +117,7 @@ TEST_F(LevelCycle, ALossStopsTheVehicleKeepsTheProgressAndRebuildsTheSameLevel) 
     ReachFinish(Player());  // the finish has decided: later racers change nothing
     EXPECT_EQ(results.size(), 1u);
 
+    Windows().HideVisibleStack();
     Create();
     EXPECT_EQ(Session().Level()->gameObject()->name(), "Level 1");
 }
@@ -112,7 +146,7 @@ TEST_F(LevelCycle, CreateAndLaunchBuildsTheCurrentLevelWhateverItIsAskedForThenL
     EXPECT_EQ(Session().Level()->gameObject()->name(), "Level 1");
     Frames(2);
     EXPECT_EQ(launches, 1);
-    EXPECT_TRUE(Opponent()->activeSelf());
+    EXPECT_TRUE(Visible<game::TrafficLightWindow>());
 }
 
 TEST_F(LevelCycle, ATemplateWithoutItsPlayerOrALevelWithoutATemplateFailsClearly) {

@@ -1,7 +1,7 @@
 #pragma once
 // The level flow's world: the game's resources with the test's own levels in place of the
 // shipped ones, a catalogue of two race levels, a fresh progress, and the services a level
-// talks to (camera rig, sound), with the game loop made from "Main/Game".
+// talks to (windows, camera rig, sound), with the game loop made from "Main/Game".
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "app/opponent_level.h"
 #include "app/session.h"
 #include "camera/camera_manager.h"
+#include "engine/audio/audio_system.h"
 #include "config/game_configs.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -36,6 +37,7 @@
 #include "generated/save_records.h"
 #include "save/save.h"
 #include "services/sound.h"
+#include "ui/windows_controller.h"
 #include "util/assets.h"
 
 namespace levelflowtest {
@@ -65,12 +67,16 @@ protected:
         game::RegisterGameComponents();
         engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
         engine::Screen::SetSize(540, 960);
+        engine::AudioSystem::Install(engine, {.output = engine::AudioOutput::Silent});
 
         root = engine::GameObject::Create("G")->AddComponent<game::G>();
         root->SetConfigs(std::shared_ptr<game::Configs>(game::LoadGameConfigs()));
         game::GameSettings::Load(TwoRaceLevels(), game::ConfGameBuffs{});
         game::Save::Reset();
         game::Save::Progress().Load(game::DataGame{});
+        auto* windows = game::Assets::CreateImmortal<game::WindowsController>("Main/Windows");
+        root->SetWindows(windows);
+        windows->Init();
         game::CameraManager::Init();
         game::Sound::Init();
         loop = game::Assets::CreateImmortal<game::GameLoop>("Main/Game");
@@ -93,6 +99,7 @@ protected:
     game::OpponentLevel* Level() const { return dynamic_cast<game::OpponentLevel*>(Session().Level()); }
     engine::GameObject* Player() const { return Level()->Player(); }
     engine::GameObject* Opponent() const { return Level()->Opponent()->gameObject(); }
+    game::WindowsController& Windows() const { return *root->Windows(); }
 
     // Builds the current level and lets its loading routine end.
     void Create() {

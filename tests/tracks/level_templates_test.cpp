@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
+#include "engine/spline/path_follower.h"
+#include "opponents/police.h"
 #include "tracks/track_fixture.h"
 #include "util/assets.h"
 
@@ -73,6 +75,36 @@ TEST_F(LevelTemplatesTest, EveryCommonLevelHasSlopesGapsDigsAndACeilingAndAllTra
         EXPECT_GE(kinds.ceilings, 1u);
         EXPECT_FALSE(builder->Layout().skyLimits.empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The opponent shows the form of the stretch it is on: a plane over a gap, a drill in a
+// mound, a car again on the ground after them.
+TEST_F(LevelTemplatesTest, TheOpponentChangesFormAlongTheTrack) {
+    auto* level = game::Assets::Create<engine::GameObject>("Levels/Level2");
+    auto* opponent = level->transform().Find("Opponent")->gameObject();
+    auto* police = opponent->GetComponent<game::Police>();
+    const game::TrackLayout& layout = level->GetComponentInChildren<game::TrackBuilder>()->Layout();
+    opponent->GetComponent<engine::PathFollower>()->follow = true;
+    const auto shownAt = [&](float x) {
+        while (opponent->transform().position().x < x) Frames(1, 0.02);
+        Frames(1, 0.02);
+        for (int form = 0; form < 3; ++form) {
+            if (police->canvas[static_cast<size_t>(form)]->activeSelf()) return form;
+        }
+        return -1;
+    };
+    constexpr int kCar = 0, kPlane = 1, kDrill = 2;
+    const game::TrackBlock& mound = layout.digVolumes.at(0);
+    EXPECT_EQ(shownAt(mound.x0 - 5), kCar);
+    EXPECT_EQ(shownAt((mound.x0 + mound.x1) / 2), kDrill);
+    EXPECT_EQ(shownAt(mound.x1 + 3), kCar);
+    const game::TrackSpan& gap = layout.gaps.at(0);
+    EXPECT_EQ(shownAt((gap.x0 + gap.x1) / 2), kPlane);
+    EXPECT_EQ(shownAt(gap.x1 + 3), kCar);
 }
 
 }  // namespace

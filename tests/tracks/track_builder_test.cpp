@@ -82,13 +82,14 @@ TEST_F(TrackBuilderTest, ABallDroppedOnTheTrackRestsOnGroundOrInThePit) {
     MakeLevel();
     const game::TrackLayout& layout = Builder()->Layout();
     const game::TrackBlock& pit = layout.pitFloors.at(0);
+    const game::TrackSpan& gap = layout.gaps.at(0);
     const float onSlope = layout.ground[2].x0 + 10;
     struct Drop {
         float x;
         float restsAt;
     };
     std::vector<std::pair<engine::GameObject*, float>> balls;
-    for (const Drop& drop : {Drop{10, 0}, Drop{onSlope, *layout.SurfaceAt(onSlope)}, Drop{(pit.x0 + pit.x1) / 2, pit.top0}}) {
+    for (const Drop& drop : {Drop{10, 0}, Drop{onSlope, *layout.SurfaceAt(onSlope)}, Drop{(gap.x0 + gap.x1) / 2, pit.top0}}) {
         auto* ball = engine::GameObject::Create("Ball");
         ball->transform().SetPosition({drop.x, drop.restsAt + 3, -1.5f});
         ball->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
@@ -125,7 +126,7 @@ TEST_F(TrackBuilderTest, TheOpponentsPathRunsUnbrokenFromStartToEndAndClearsEver
         previous = point;
     }
     EXPECT_NEAR(previous.x, layout.length, 1e-3f);
-    EXPECT_EQ(builder->FormAt((layout.pitFloors[0].x0 + layout.pitFloors[0].x1) / 2), game::TrackForm::Plane);
+    EXPECT_EQ(builder->FormAt((layout.gaps[0].x0 + layout.gaps[0].x1) / 2), game::TrackForm::Plane);
 }
 
 TEST_F(TrackBuilderTest, TheOpponentFollowsThePathPastTheFinish) {

@@ -10,6 +10,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/templates/engine_components.h"
+#include "engine/ui/ui_registration.h"
 #include "vehicle/track_builder.h"
 
 namespace trackstest {
@@ -33,6 +34,7 @@ class TrackTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         engine::RegisterEngineComponents();
+        engine::RegisterUiComponents();
         game::RegisterGameComponents();
         saved_ = engine::LayerTable::Active();
         engine::LayerTable::SetActive(

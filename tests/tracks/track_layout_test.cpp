@@ -35,6 +35,12 @@ TEST(TrackLayout, SurfaceFollowsSlopesAndIsMissingOverGaps) {
     EXPECT_FALSE(layout.SurfaceAt(78 + 61).has_value());
     ASSERT_EQ(layout.pitFloors.size(), 1u);
     EXPECT_FLOAT_EQ(layout.pitFloors[0].top0, 5 - 7);
+    // The floor reaches under both walls, so a vehicle pressed into one still lands.
+    EXPECT_LT(layout.pitFloors[0].x0, 30);
+    EXPECT_GT(layout.pitFloors[0].x1, 38);
+    ASSERT_EQ(layout.gaps.size(), 1u);
+    EXPECT_FLOAT_EQ(layout.gaps[0].x0, 30);
+    EXPECT_FLOAT_EQ(layout.gaps[0].x1, 38);
     // Every block reaches the same depth below its own top, so neighbours share their ends.
     EXPECT_FLOAT_EQ(layout.ground[2].top1 - layout.ground[2].depth, layout.ground[3].top0 - layout.ground[3].depth);
     EXPECT_FLOAT_EQ(layout.finish.x, 72);
