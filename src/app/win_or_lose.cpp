@@ -21,14 +21,14 @@ void WinOrLose::OnTriggerEnter(engine::Collider& other) {
     const engine::GameObject* part = other.gameObject();
     const engine::Rigidbody* body = other.attachedRigidbody();
     const engine::GameObject* owner = body ? body->gameObject() : part;
-    auto is = [&](const engine::GameObject* racer) { return racer && (part == racer || owner == racer); };
-    if (is(level->Player())) {
+    auto belongsTo = [&](const engine::GameObject* racer) { return racer && (part == racer || owner == racer); };
+    if (belongsTo(level->Player())) {
         _isActive = false;
         level->Victory();
         return;
     }
     auto* race = dynamic_cast<OpponentLevel*>(level);
-    if (race && race->Opponent() && is(race->Opponent()->gameObject())) {
+    if (race && race->Opponent() && belongsTo(race->Opponent()->gameObject())) {
         _isActive = false;
         race->Lose();
     }
