@@ -9,12 +9,12 @@ namespace game {
 void Ads::Init() { LoadSDK(); }
 
 void Ads::LoadSDK() {
-    sdk_ = std::make_unique<NullAdsSDK>();
-    sdk_->Init(&Ads::OnSdkInitialized);
+    _sdk = std::make_unique<NullAdsSDK>();
+    _sdk->Init(&Ads::OnSdkInitialized);
 }
 
 void Ads::OnSdkInitialized() {
-    isInitialized_ = true;
+    _isInitialized = true;
     Log::Debug("Ads: Manager is initialized");
 }
 
@@ -28,27 +28,27 @@ void Ads::SetAdsIsRemoved(bool removed) {
     _onRemoveAdsStateChanged.Raise();
 }
 
-bool Ads::HasRewardVideo() { return sdk_ && sdk_->HasRewardVideo(); }
+bool Ads::HasRewardVideo() { return _sdk && _sdk->HasRewardVideo(); }
 
-bool Ads::HasInterstitialVideo() { return sdk_ && sdk_->HasInterstitialVideo(); }
+bool Ads::HasInterstitialVideo() { return _sdk && _sdk->HasInterstitialVideo(); }
 
 void Ads::ShowBanner() {
-    if (MayShow()) sdk_->ShowBanner();
+    if (MayShow()) _sdk->ShowBanner();
 }
 
 void Ads::ShowInterstitial(const std::string& /*placement*/) {
-    if (MayShow()) sdk_->ShowInterstitial();
+    if (MayShow()) _sdk->ShowInterstitial();
 }
 
 void Ads::ShowReward(const std::string& /*placement*/, RewardFunc reward, FailFunc fail, CloseFunk /*closed*/) {
     GetReward = std::move(reward);
     GetFail = std::move(fail);
-    if (MayShow()) sdk_->ShowReward();
+    if (MayShow()) _sdk->ShowReward();
 }
 
 void Ads::Reset() {
-    sdk_.reset();
-    isInitialized_ = false;
+    _sdk.reset();
+    _isInitialized = false;
     GetReward = nullptr;
     GetFail = nullptr;
     GetClose = nullptr;

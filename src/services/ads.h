@@ -38,7 +38,7 @@ public:
     // Installs a new NullAdsSDK and initialises it.
     static void LoadSDK();
     static void OnSdkInitialized();
-    static bool Initialized() { return isInitialized_; }
+    static bool Initialized() { return _isInitialized; }
 
     // Reads "ads_removed", writing 0 first on a fresh install.
     static bool AdsIsRemoved();
@@ -58,10 +58,10 @@ public:
     static void Reset();
 
 private:
-    static bool MayShow() { return isInitialized_ && sdk_ && !AdsIsRemoved(); }
+    static bool MayShow() { return _isInitialized && _sdk && !AdsIsRemoved(); }
 
-    static inline std::unique_ptr<IAdsSDK> sdk_;
-    static inline bool isInitialized_ = false;
+    static inline std::unique_ptr<IAdsSDK> _sdk;
+    static inline bool _isInitialized = false;
 };
 
 }  // namespace game

@@ -24,29 +24,29 @@ void Sound::Init() {
 void Sound::DestroyExtraListeners() {
     // The bank's own listener is the one that stays: a second Init keeps the game audible.
     for (engine::AudioListener* listener : engine::SceneManager::Current().FindObjectsOfType<engine::AudioListener>(true)) {
-        if (listener != listener_.Get()) engine::GameObject::Destroy(listener);
+        if (listener != _listener.Get()) engine::GameObject::Destroy(listener);
     }
 }
 
 void Sound::LoadSounds() {
-    if (!sounds_) sounds_ = Assets::CreateImmortal<SoundsManager>(BANK_PATH);
-    listener_ = sounds_->gameObject()->GetComponent<engine::AudioListener>();
-    Error::Verify(listener_.Get() != nullptr, "Sound.LoadSounds: the sound bank {0} has no AudioListener", BANK_PATH);
+    if (!_sounds) _sounds = Assets::CreateImmortal<SoundsManager>(BANK_PATH);
+    _listener = _sounds->gameObject()->GetComponent<engine::AudioListener>();
+    Error::Verify(_listener.Get() != nullptr, "Sound.LoadSounds: the sound bank {0} has no AudioListener", BANK_PATH);
 }
 
 void Sound::Mute() {
-    isMuted_ = true;
-    if (listener_) listener_->SetEnabled(false);
+    _isMuted = true;
+    if (_listener) _listener->SetEnabled(false);
 }
 
 void Sound::Unmute() {
-    isMuted_ = false;
-    if (listener_) listener_->SetEnabled(true);
+    _isMuted = false;
+    if (_listener) _listener->SetEnabled(true);
 }
 
 SoundClip* Sound::Find(const std::string& name) {
-    if (!sounds_) return nullptr;
-    for (SoundClip& clip : sounds_->Clips()) {
+    if (!_sounds) return nullptr;
+    for (SoundClip& clip : _sounds->Clips()) {
         if (clip.name == name) return &clip;
     }
     return nullptr;
@@ -77,8 +77,8 @@ void Sound::Stop(const std::string& name) {
 }
 
 void Sound::StopAll() {
-    if (!sounds_) return;
-    for (SoundClip& clip : sounds_->Clips()) {
+    if (!_sounds) return;
+    for (SoundClip& clip : _sounds->Clips()) {
         if (clip.source && clip.source->isPlaying()) clip.source->Stop();
     }
 }
@@ -97,9 +97,9 @@ void Sound::SetVolume(SoundClip* clip, float volume) {
 void Sound::SetPitch(const std::string& name, float pitch) { Get(name).source->SetPitch(pitch); }
 
 void Sound::Reset() {
-    sounds_ = nullptr;
-    listener_ = nullptr;
-    isMuted_ = false;
+    _sounds = nullptr;
+    _listener = nullptr;
+    _isMuted = false;
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ public:
     // Muted, clips play on unheard; unmuted, they are heard where they have got to.
     static void Mute();
     static void Unmute();
-    static bool IsMuted() { return isMuted_; }
+    static bool IsMuted() { return _isMuted; }
 
     static void Play(const std::string& name);
     // Plays "<name><n>" for n drawn from 1 up to, not including, variationsCount.
@@ -41,7 +41,7 @@ public:
     static void SetVolume(SoundClip* clip, float volume);
     static void SetPitch(const std::string& name, float pitch);
 
-    static SoundsManager* Bank() { return sounds_.Get(); }
+    static SoundsManager* Bank() { return _sounds.Get(); }
     // Forgets the bank (which stays where it is) and the mute state (tests).
     static void Reset();
 
@@ -49,9 +49,9 @@ private:
     static SoundClip* Find(const std::string& name);
     static SoundClip& Get(const std::string& name);
 
-    static inline engine::Ref<SoundsManager> sounds_;
-    static inline engine::Ref<engine::AudioListener> listener_;
-    static inline bool isMuted_ = false;
+    static inline engine::Ref<SoundsManager> _sounds;
+    static inline engine::Ref<engine::AudioListener> _listener;
+    static inline bool _isMuted = false;
 };
 
 }  // namespace game

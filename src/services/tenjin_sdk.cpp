@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "services/analytics_journal.h"
+#include "util/error.h"
 #include "util/log.h"
 
 namespace game {
@@ -42,16 +43,23 @@ void AttributionClient::Transaction(const std::string& productId, const std::str
 
 TenjinSDK::TenjinSDK(std::string key, AnalyticsJournal* journal) : key_(std::move(key)), journal_(journal) {}
 
-AttributionClient& TenjinSDK::Client() const { return AttributionClient::GetInstance(key_, journal_); }
+AttributionClient& TenjinSDK::Instance(const char* operation) const {
+    Error::Verify(instance != nullptr, "TenjinSDK.{0}: the attribution client is not connected; Init comes first.",
+                  operation);
+    return *instance;
+}
 
-void TenjinSDK::Init() { Client().Connect(); }
+void TenjinSDK::Init() {
+    instance = &AttributionClient::GetInstance(key_, journal_);
+    instance->Connect();
+}
 
-void TenjinSDK::SendEvent(const std::string& eventName) { Client().SendEvent(eventName); }
+void TenjinSDK::SendEvent(const std::string& eventName) { Instance("SendEvent").SendEvent(eventName); }
 
 void TenjinSDK::Transaction(const std::string& productId, const std::string& currencyCode, int quantity,
                             double unitPrice, const std::string& transactionId, const std::string& receipt,
                             const std::string& signature) {
-    Client().Transaction(productId, currencyCode, quantity, unitPrice, transactionId, receipt, signature);
+    Instance("Transaction").Transaction(productId, currencyCode, quantity, unitPrice, transactionId, receipt, signature);
 }
 
 }  // namespace game

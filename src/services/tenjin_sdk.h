@@ -40,16 +40,19 @@ public:
 
     // Gets the client for the key and connects it.
     void Init() override;
+    // Both need Init first: GameException otherwise.
     void SendEvent(const std::string& eventName) override;
     void Transaction(const std::string& productId, const std::string& currencyCode, int quantity, double unitPrice,
                      const std::string& transactionId, const std::string& receipt,
                      const std::string& signature) override;
 
 private:
-    AttributionClient& Client() const;
+    // The connected client; a wrapper that was never initialised has none to send to.
+    AttributionClient& Instance(const char* operation) const;
 
     std::string key_;
     AnalyticsJournal* journal_;
+    AttributionClient* instance = nullptr;  // the attribution service's client, from Init
 };
 
 }  // namespace game

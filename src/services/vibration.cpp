@@ -13,12 +13,12 @@ engine::Haptics& Haptics() { return engine::Haptics::Install(engine::Engine::Cur
 
 bool Vibration::Active() {
     if (!known_) SetActive(VibrationSwitchIsOn());
-    return active_;
+    return _active;
 }
 
 void Vibration::SetActive(bool active) {
     known_ = true;
-    active_ = active;
+    _active = active;
     Haptics().SetHapticsActive(active);
 }
 
@@ -45,7 +45,7 @@ void Vibration::StopAll() {
 
 void Vibration::Reset() {
     known_ = false;
-    active_ = false;
+    _active = false;
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ private:
     static void Vibrate(engine::HapticPattern pattern);
 
     static inline bool known_ = false;  // _active has been read or set this run
-    static inline bool active_ = false;
+    static inline bool _active = false;
 };
 
 }  // namespace game

@@ -24,10 +24,12 @@ void HealthComponent::ApplyDamage(float amount) {
     SetHealth(health_ - amount);
     OnDamageTaken(amount);
     _canRegeneration = false;
-    if (health_ <= 0) {
-        isDead_ = true;
-        OnDied();
-    }
+    if (health_ <= 0) Die();
+}
+
+void HealthComponent::Die() {
+    isDead_ = true;
+    OnDied();
 }
 
 void HealthComponent::Update() {

@@ -32,11 +32,14 @@ public:
     void ApplyDamage(float amount);
 
 protected:
+    // Full and alive from creation: a hit or a health bar before the first frame already
+    // sees the authored maximum.
     void Awake() override;
     void Update() override;
 
 private:
     void SetHealth(float health);
+    void Die();
 
     float health_ = 0;
     bool isDead_ = false;

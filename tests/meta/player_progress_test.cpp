@@ -106,6 +106,18 @@ TEST_F(PlayerProgressTest, TheTutorialEndsWithTheWinThatCompletesItAndIsAnnounce
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
+TEST_F(PlayerProgressTest, WhoeverHearsTheTutorialEndFindsTheLevelThatFollowsIt) {
+    LoadSettings();
+    PlayerProgress progress;
+    progress.Load(DataGame{});
+    std::vector<uint32_t> heardAt;
+    progress.TutorialIsOver().Subscribe([&](bool) { heardAt.push_back(progress.LevelId()); });
+    progress.Load(RecordOf(3, 0, {}));
+    progress.Load(RecordOf(1, 0, {}));
+    progress.IncLevel();
+    EXPECT_EQ(heardAt, (std::vector<uint32_t>{1, 3, 2, 5}));
+}
+
 TEST_F(PlayerProgressTest, ATutorialWithoutDefaultSequenceIsFollowedByARandomOne) {
     LoadSettings(CatalogueOf({LevelOf(1, TUTORIAL), LevelOf(2, COMMON), LevelOf(3, COMMON)}, {},
                              {PatternOf({COMMON, COMMON})}));

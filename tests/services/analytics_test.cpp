@@ -7,6 +7,7 @@
 #include "services/game_analytics_sdk.h"
 #include "services/tenjin_sdk.h"
 #include "services_fixture.h"
+#include "util/game_exception.h"
 
 namespace servicestest {
 namespace {
@@ -164,6 +165,24 @@ TEST_F(AnalyticsTest, AttributionEventsAndReconnectsGoThroughTheLocalClient) {
                                                      "unitPrice", "transactionId", "receipt", "signature"));
     EXPECT_EQ(lines[1]["quantity"], 2);
     EXPECT_EQ(lines[1]["unitPrice"], 0.99);
+}
+
+TEST_F(AnalyticsTest, TheAttributionWrapperSendsNothingBeforeItsClientIsConnected) {
+    game::TenjinSDK tenjin("KEY");
+    try {
+        tenjin.SendEvent("early");
+        ADD_FAILURE() << "expected a refusal";
+    } catch (const game::GameException& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("TenjinSDK.SendEvent: the attribution client is not connected"));
+    }
+    EXPECT_THROW(tenjin.Transaction("p", "USD", 1, 1, "t", "r", "s"), game::GameException);
+    EXPECT_FALSE(std::filesystem::exists(JournalPath()));
+
+    tenjin.Init();
+    EXPECT_EQ(game::AttributionClient::GetInstance("KEY").connections(), 1);
+    tenjin.SendEvent("late");
+    ASSERT_EQ(JournalLines().size(), 1u);
+    EXPECT_EQ(JournalLines()[0]["event"], "late");
 }
 
 }  // namespace

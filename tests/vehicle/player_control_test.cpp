@@ -152,12 +152,8 @@ TEST_P(PlaneMeetingGroundTest, LandsDigsInOrFliesOnByTheGesture) {
     Ground(-50, 300);
     Box("Ground", {16, 3, 0}, {1, 6, 6}, false);  // a wall that a climbing plane still meets
     PlayerControl& player = SpawnPlayer();
-    Step(5);
-    player.ActivateGame();
-    Press();
-    Step();
-    DragBy(30);
-    Step(20);
+    TakeOff(player, 30);
+    Step(19);
     ASSERT_EQ(player.Type(), Mode::PLANE);
     if (c.dragAfterClimb) {
         DragBy(*c.dragAfterClimb);
@@ -208,6 +204,22 @@ TEST_F(VehicleTest, DraggingDownOnTheGroundDrillsUntilTheRelease) {
     EXPECT_EQ(ActiveModel(player), PlayerControl::CAR_MODEL);
     EXPECT_FALSE(DrillFxPlaying(player));
     EXPECT_TRUE(Body(player).useGravity());
+}
+
+TEST_F(VehicleTest, APlaneFlyingIntoDiggableEarthDrillsAtOnceAndBurstsOutWhileHeldUp) {
+    Ground(-50, 300);
+    Box("Water", {16, 2.5f, 0}, {4, 5, 6}, true);  // a mound of earth in the plane's way
+    PlayerControl& player = SpawnPlayer();
+    TakeOff(player, 30);
+    ASSERT_EQ(player.Type(), Mode::PLANE);
+    for (int frame = 0; frame < 100 && !player.IsInGround(); ++frame) Step();
+    ASSERT_TRUE(player.IsInGround());
+    EXPECT_LT(Position(player).x, 14.5f);  // within a step or two of the mound's face
+    EXPECT_EQ(player.Type(), Mode::DRILL);
+    EXPECT_EQ(ActiveModel(player), PlayerControl::DRILL_MODEL);
+    for (int frame = 0; frame < 100 && player.IsInGround(); ++frame) Step();
+    EXPECT_EQ(player.Type(), Mode::PLANE);
+    Release();
 }
 
 struct DigOutCase {

@@ -11,11 +11,7 @@ TEST_F(VehicleTest, TheSkyLimiterHoldsAClimbingPlaneLevelUntilItIsPointedDown) {
     Ground(-50, 300);
     PlayerControl& player = SpawnPlayer();
     Box("Default", {60, 7, 0}, {120, 2, 6}, true).AddComponent<game::SkyLimiter>();
-    Step(5);
-    player.ActivateGame();
-    Press();
-    Step();
-    DragBy(100);
+    TakeOff(player, 100);
     for (int frame = 0; frame < 200 && !player._skyLimit; ++frame) Step();
     ASSERT_TRUE(player._skyLimit);
     Step(5);

@@ -93,6 +93,16 @@ public:
         input->MovePointer(pointer_);
     }
     void Release() { input->ReleaseButton(0); }
+    // Settles the vehicle on the ground, starts the race and drags up by dy from a press:
+    // the car takes off as a plane and the pointer stays held.
+    void TakeOff(PlayerControl& player, float dy) {
+        Step(5);
+        player.ActivateGame();
+        Press();
+        Step();
+        DragBy(dy);
+        Step();
+    }
 
     // The one active form model: 0 plane, 1 car, 2 drill; -1 unless exactly one is.
     static int ActiveModel(const PlayerControl& player) {
