@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "../tests/app/startup_state.h"
 #include "app/game_runner.h"
 #include "app/game_scenes.h"
 #include "engine/core/engine.h"
-#include "engine/platform/application.h"
+#include "headless_game.h"
 
 namespace {
 
@@ -26,25 +25,13 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-game::LaunchOptions HeadlessStart(const std::filesystem::path& data) {
-    game::LaunchOptions options;
-    options.headless = true;
-    options.fixedDeltaTime = 1.0 / 60.0;
-    options.seed = 7;
-    options.dataDir = data.string();
-    options.logLevel = engine::LogLevel::Error;
-    return options;
-}
-
 void BM_ColdStartToMainScreen(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "triform-startup-bench";
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        std::filesystem::remove_all(data);
-        engine::Application::Reset();
-        game::app_test::ForgetStartupState();
+        benchgame::FreshStart(data);
         const auto start = std::chrono::steady_clock::now();
-        game::GameRunner runner(HeadlessStart(data));
+        game::GameRunner runner(benchgame::HeadlessRun(data));
         while (runner.engine().scenes().GetSceneByName(game::kLoaderSceneName) && runner.RunFrame()) {
         }
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;

@@ -87,6 +87,7 @@ engine::Routine G::Init() {
     co_await loader->Load(timeRewards_.get(), 0.5f);
 
     Game()->Init();
+    Game()->CreateLevel();
     co_await loader->Load(nullptr, 1.0f);
     loader->Close();
 }

@@ -7,9 +7,12 @@
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "save/save.h"
+#include "screens/level_progress_window.h"
+#include "screens/lose_window.h"
 #include "screens/player_health_bar_ui.h"
 #include "screens/traffic_light_window.h"
 #include "screens/tutorial_window.h"
+#include "screens/win_window.h"
 #include "ui/windows_controller.h"
 #include "vehicle/health_component.h"
 #include "vehicle/player_control.h"
@@ -60,16 +63,21 @@ void Level::StartRace() {
     control.ActivateGame();
 }
 
-void Level::CloseRaceWindows() { LevelWindows().CloseWindow<TutorialWindow>(); }
+void Level::CloseRaceWindows() {
+    LevelWindows().CloseWindow<LevelProgressWindow>();
+    LevelWindows().CloseWindow<TutorialWindow>();
+}
 
 void Level::Victory() {
     CloseRaceWindows();
+    LevelWindows().ShowWindow<WinWindow>();
     Save::Progress().IncLevel();
     OnVictory.Raise();
 }
 
 void Level::Lose() {
     CloseRaceWindows();
+    LevelWindows().ShowWindow<LoseWindow>();
     ControlOf(*_player).StopGame();
     OnLose.Raise();
 }

@@ -28,10 +28,6 @@ public:
     // The loader scene's place in the build list.
     static constexpr int kSceneBuildIndex = 0;
 
-    Loader() = default;
-    // Templates copy the authored view only.
-    Loader(const Loader& other) : Singleton<Loader>(other), ILoader(), _view(other._view) {}
-
     engine::Routine Load(ILoading* target, float progress) override;
     // Unloads the loader scene unless it is the only scene loaded.
     void Close() override;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/level_windows.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/race_leader_presenter.h"
+#include "screens/level_progress_window.h"
+#include "ui/windows_controller.h"
 #include "vehicle/player_control.h"
 
 namespace game {
@@ -33,6 +36,7 @@ void OpponentLevel::PrePlayAction() {
 }
 
 void OpponentLevel::OnStartRace() {
+    LevelWindows().ShowWindow<LevelProgressWindow>();
     if (_opponent) _opponent->follow = true;
 }
 
@@ -45,7 +49,7 @@ float OpponentLevel::CalculateOpponentProgress() const {
 }
 
 float OpponentLevel::ProgressOf(const engine::GameObject* racer) const {
-    if (Type() == LevelType::BOSS || !racer) return 0;
+    if (!racer) return 0;
     const float start = StartPosition().x;
     const float finish = FinishPosition().x;
     if (start == finish) return 0;

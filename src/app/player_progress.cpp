@@ -47,6 +47,8 @@ void PlayerProgress::FinishTutorial() {
         if (found != _sequence.end()) _sequence.erase(found);
     }
     _positionInSequence = 0;
+    // Without a default sequence nothing is left: random sequences start at once.
+    if (_sequence.empty()) StartRandomSequence();
     _tutorialIsOver.SetValue(true);
 }
 
@@ -65,25 +67,25 @@ void PlayerProgress::Load(const DataGame& data) {
     _completed = saved.completed;
     _sequence = saved.sequence ? *saved.sequence : std::vector<uint32_t>{};
     _levelReward = saved.levelReward;
-    _tutorialIsOver.SetValue(_completed >= TutorialLength());
+    const bool tutorialIsOver = _completed >= TutorialLength();
 
-    if (SequenceMustBeDefault()) {
-        if (_tutorialIsOver.Value()) {
-            // Inside the default sequence: one position per level won after the tutorial.
-            _sequence = SequenceBuilder::BuildDefault();
-            _positionInSequence = (_completed - TutorialLength()) % static_cast<uint32_t>(_sequence.size());
+    if (!SequenceMustBeDefault()) {
+        if (saved.position < _sequence.size()) {
+            _positionInSequence = saved.position;
         } else {
-            // Inside the tutorial, where the position equals the levels won.
-            _sequence = SequenceBuilder::BuildDefaultWithTutorial();
-            _positionInSequence = _completed;
+            StartRandomSequence();
         }
-        return;
-    }
-    if (saved.position < _sequence.size()) {
-        _positionInSequence = saved.position;
+    } else if (tutorialIsOver) {
+        // Inside the default sequence: one position per level won after the tutorial.
+        _sequence = SequenceBuilder::BuildDefault();
+        _positionInSequence = (_completed - TutorialLength()) % static_cast<uint32_t>(_sequence.size());
     } else {
-        StartRandomSequence();
+        // Inside the tutorial, where the position equals the levels won.
+        _sequence = SequenceBuilder::BuildDefaultWithTutorial();
+        _positionInSequence = _completed;
     }
+    // Announced last, so that whoever hears it finds the level it leads to.
+    _tutorialIsOver.SetValue(tutorialIsOver);
 }
 
 void PlayerProgress::Save(DataGame& data) {

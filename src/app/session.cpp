@@ -4,8 +4,12 @@
 
 #include "app/level.h"
 #include "app/level_settings.h"
+#include "app/level_windows.h"
 #include "engine/core/game_object.h"
+#include "loot/coins_counter_window.h"
 #include "save/save.h"
+#include "screens/main_window.h"
+#include "ui/windows_controller.h"
 
 namespace game {
 
@@ -15,6 +19,9 @@ void Session::Init(Callback victory, Callback lose) {
 }
 
 engine::Routine Session::LoadLevel(int /*level*/) {
+    WindowsController& windows = LevelWindows();
+    if (auto* main = windows.GetOrCreateWindow<MainWindow>()) main->Show();
+    if (auto* counter = windows.GetOrCreateWindow<CoinsCounterWindow>()) counter->Show();
     TryClear();
     CreateLevel(Save::Progress().LevelId());
     Subscribe(*level_);

@@ -2,8 +2,7 @@
 
 #include <cstddef>
 
-#include "app/g.h"
-#include "config/configs.h"
+#include "app/game_settings.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -13,8 +12,6 @@
 
 namespace game {
 namespace {
-
-constexpr const char* kOpponentsConfig = "@opponents";
 
 // How many UTF-16 units the text takes: characters beyond the basic plane take two.
 std::size_t Utf16Length(const std::string& text) {
@@ -39,10 +36,8 @@ void NicknameGenerator::OnEnable() {
 }
 
 void NicknameGenerator::Generate() {
-    G* root = G::Instance();
-    Configs* configs = root ? root->GetConfigs() : nullptr;
-    if (!configs) throw engine::NullReferenceException("The opponents' nicknames need the loaded config.");
-    const auto opponents = configs->Get<ConfOpponents>(kOpponentsConfig);
+    const auto& opponents = GameSettings::opponents();
+    if (!opponents) throw engine::NullReferenceException("The opponents' nicknames need the loaded game settings.");
     const auto& nicknames = opponents->nicknames;
     Error::Verify(nicknames && !nicknames->empty(), "The opponents config has no nicknames.");
     const int index = engine::Random::Range(0, static_cast<int>(nicknames->size()));

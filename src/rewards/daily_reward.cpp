@@ -17,14 +17,7 @@ constexpr double kSecondsPerDay = 86400;
 }  // namespace
 
 DailyReward::DailyReward(std::shared_ptr<const ConfDailyReward> rewards)
-    : _rewards(std::move(rewards)),
-      netTime_([this](bool available) {
-          if (available) {
-              _enterTime = NetTime::Instance()->Time();
-          } else {
-              _enterTime.reset();
-          }
-      }) {}
+    : _rewards(std::move(rewards)), netTime_(_enterTime) {}
 
 int32_t DailyReward::DaysCount() const { return _rewards->days ? static_cast<int32_t>(_rewards->days->size()) : 0; }
 
@@ -55,7 +48,7 @@ bool DailyReward::TryGetReward(ConfRewardItem& item) {
         ResetTime();
         return false;
     }
-    if (!HasRewardNotReceived() || DayIndex < 0 || DayIndex >= DaysCount()) return false;
+    if (!HasRewardNotReceived()) return false;
     item = GetItemForTheDay(DayIndex);
     return true;
 }

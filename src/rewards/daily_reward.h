@@ -31,8 +31,8 @@ public:
     // The first of the day's unique items the player does not own, else its reserve
     // item. std::out_of_range naming "day" outside the calendar.
     const ConfRewardItem& GetItemForTheDay(int32_t day) const;
-    // A wasted streak goes back to the first day and answers false; a day index outside
-    // the calendar answers false too.
+    // A wasted streak goes back to the first day and answers false; a due day outside
+    // the calendar is GetItemForTheDay's std::out_of_range.
     bool TryGetReward(ConfRewardItem& item) override;
 
     void ResetTime();
@@ -40,7 +40,6 @@ public:
 
     const DateTime& LastEntryTime() const { return _lastEntryTime; }
     const DateTime& NextRewardTime() const { return _nextRewardTime; }
-    const std::optional<DateTime>& EnterTime() const { return _enterTime; }
 
     // Throws std::invalid_argument naming a saved time that does not read.
     void Load(const DataGame& data) override;

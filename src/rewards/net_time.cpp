@@ -59,9 +59,15 @@ void NetTime::CacheTimeAsync() {
     });
 }
 
-NetTimeListener::NetTimeListener(std::function<void(bool)> onAvailabilityChanged)
+NetTimeListener::NetTimeListener(std::optional<DateTime>& entryTime)
     : netTime_(NetTime::Instance()),
-      subscription_(netTime_->IsAvailableAsObservable().Subscribe(std::move(onAvailabilityChanged))) {}
+      subscription_(netTime_->IsAvailableAsObservable().Subscribe([this, &entryTime](bool available) {
+          if (available) {
+              entryTime = netTime_->Time();
+          } else {
+              entryTime.reset();
+          }
+      })) {}
 
 NetTimeListener::~NetTimeListener() {
     if (netTime_) netTime_->IsAvailableAsObservable().Unsubscribe(subscription_);

@@ -7,7 +7,7 @@
 // empty no request is made, and the time stays the device's own, as it does when the
 // server cannot be reached.
 
-#include <functional>
+#include <optional>
 #include <string>
 
 #include "app/singleton.h"
@@ -50,11 +50,13 @@ private:
     unsigned requestGeneration_ = 0;
 };
 
-// Hears NetTime's availability (the current value at once, then every change) for as
-// long as it lives; makes NetTime if it does not exist.
+// Keeps a reward's entry time on NetTime's corrected now each time the network time
+// becomes available (at once when it already is), and empties it while it is not, for as
+// long as it lives; makes NetTime if it does not exist. The reward may still set the
+// time itself in between.
 class NetTimeListener {
 public:
-    explicit NetTimeListener(std::function<void(bool)> onAvailabilityChanged);
+    explicit NetTimeListener(std::optional<DateTime>& entryTime);
     ~NetTimeListener();
     NetTimeListener(const NetTimeListener&) = delete;
     NetTimeListener& operator=(const NetTimeListener&) = delete;

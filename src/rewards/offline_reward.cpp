@@ -3,14 +3,7 @@
 namespace game {
 
 OfflineReward::OfflineReward(std::shared_ptr<const ConfOfflineReward> config)
-    : _config(std::move(config)),
-      netTime_([this](bool available) {
-          if (available) {
-              _lastEntryTime = NetTime::Instance()->Time();
-          } else {
-              _lastEntryTime.reset();
-          }
-      }) {}
+    : _config(std::move(config)), netTime_(_lastEntryTime) {}
 
 TimeSpan OfflineReward::CalculateOfflineTime() const {
     return _lastEntryTime ? NetTime::Instance()->Time() - *_lastEntryTime : TimeSpan::zero();

@@ -2,15 +2,22 @@
 
 #include "engine/templates/component_registry.h"
 #include "loot/coin_camera.h"
+#include "loot/coins_counter_window.h"
+#include "loot/loot_coin.h"
+#include "loot/screen_coins.h"
 #include "rewards/reward_buttons_section.h"
 #include "rewards/reward_timer_button.h"
 #include "rewards/skip_button.h"
 #include "rewards/timer_reward_buttons_section.h"
 #include "screens/boss_health_bar_ui.h"
 #include "screens/confetti_burst.h"
+#include "screens/level_progress_window.h"
+#include "screens/lose_window.h"
+#include "screens/main_window.h"
 #include "screens/player_health_bar_ui.h"
 #include "screens/traffic_light_window.h"
 #include "screens/tutorial_window.h"
+#include "screens/win_window.h"
 
 namespace game {
 namespace {
@@ -63,9 +70,26 @@ void RegisterLootComponents() {
     ComponentRegistry::Register<CoinCamera>("CoinCamera")
         .Field("view", &CoinCamera::view)
         .Field("_textureSize", &CoinCamera::_textureSize);
+    ComponentRegistry::Register<LootCoin>("LootCoin")
+        .Field("_design", &LootCoin::_design)
+        .Field("_rotateDuration", &LootCoin::_rotateDuration)
+        .Field("_jumpDuration", &LootCoin::_jumpDuration)
+        .Field("_waitDuration", &LootCoin::_waitDuration)
+        .Field("_counterMoveDuration", &LootCoin::_counterMoveDuration)
+        .Field("_collectEffect", &LootCoin::_collectEffect)
+        .Field("_destroyFx", &LootCoin::_destroyFx);
+    ComponentRegistry::Register<ScreenCoins>("ScreenCoins");
+    ComponentRegistry::Register<CoinsCounterWindow>("CoinsCounterWindow")
+        .Field("_coinCameraPrefab", &CoinsCounterWindow::_coinCameraPrefab)
+        .Field("_coinsCount", &CoinsCounterWindow::_coinsCount)
+        .Field("_coinCounter", &CoinsCounterWindow::_coinCounter);
 }
 
 void RegisterScreens() {
+    ComponentRegistry::Register<MainWindow>("MainWindow")
+        .Field("_playButton", &MainWindow::_playButton)
+        .Field("_shopButton", &MainWindow::_shopButton)
+        .Field("_settingsButton", &MainWindow::_settingsButton);
     ComponentRegistry::Register<TrafficLightWindow>("TrafficLightWindow")
         .Field("_trafficLight", &TrafficLightWindow::_trafficLight)
         .Field("_redLight", &TrafficLightWindow::_redLight)
@@ -75,6 +99,17 @@ void RegisterScreens() {
         .Field("_bossMessage", &TrafficLightWindow::_bossMessage)
         .Field("_startConfeti", &TrafficLightWindow::_startConfeti);
     ComponentRegistry::Register<TutorialWindow>("TutorialWindow").Field("_view", &TutorialWindow::_view);
+    ComponentRegistry::Register<LevelProgressWindow>("LevelProgressWindow")
+        .Field("_fillingImage", &LevelProgressWindow::_fillingImage)
+        .Field("_text", &LevelProgressWindow::_text)
+        .Field("_iconsContainer", &LevelProgressWindow::_iconsContainer)
+        .Field("_playerIcon", &LevelProgressWindow::_playerIcon)
+        .Field("_opponentIcon", &LevelProgressWindow::_opponentIcon);
+    ComponentRegistry::Register<WinWindow>("WinWindow")
+        .Field("_rewardButtonsSection", &WinWindow::_rewardButtonsSection)
+        .Field("_counter", &WinWindow::_counter);
+    ComponentRegistry::Register<LoseWindow>("LoseWindow")
+        .Field("_rewardButtonsSection", &LoseWindow::_rewardButtonsSection);
     auto player = ComponentRegistry::Register<PlayerHealthBarUI>("PlayerHealthBarUI");
     HealthBarFields(player);
     auto boss = ComponentRegistry::Register<BossHealthBarUI>("BossHealthBarUI");

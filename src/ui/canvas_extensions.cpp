@@ -1,6 +1,8 @@
 #include "ui/canvas_extensions.h"
 
+#include "app/g.h"
 #include "engine/core/errors.h"
+#include "ui/windows_controller.h"
 
 namespace game {
 
@@ -11,6 +13,14 @@ engine::Vector3 WorldToCanvasPosition(const engine::Canvas& canvas, const engine
     const engine::Vector3 viewport = camera->WorldToViewportPoint(world);
     const engine::Vector2 size = canvas.size();
     return {(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y, 0};
+}
+
+const engine::Canvas& WindowsCanvas() {
+    const G* root = G::Instance();
+    const WindowsController* windows = root ? root->Windows() : nullptr;
+    const engine::Canvas* canvas = windows ? windows->Canvas() : nullptr;
+    if (!canvas) throw engine::NullReferenceException("No window manager canvas to place a scene point on.");
+    return *canvas;
 }
 
 }  // namespace game

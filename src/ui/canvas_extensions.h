@@ -14,4 +14,9 @@ namespace game {
 engine::Vector3 WorldToCanvasPosition(const engine::Canvas& canvas, const engine::Vector3& world,
                                       const engine::Camera* camera = nullptr);
 
+// The canvas of every window: the window manager's (G::Instance()->Windows()), on which
+// the icons and anchored elements place scene points. engine::NullReferenceException
+// while the game has no window manager with a canvas.
+const engine::Canvas& WindowsCanvas();
+
 }  // namespace game

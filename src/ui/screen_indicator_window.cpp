@@ -1,7 +1,5 @@
 #include "ui/screen_indicator_window.h"
 
-#include "engine/core/errors.h"
-#include "engine/ui/canvas.h"
 #include "ui/canvas_extensions.h"
 
 namespace game {
@@ -29,10 +27,8 @@ engine::Vector3 BaseScreenIndicatorWindow::PointOf(const IScreenIndicatorWaypoin
     return target.GetCurrentPosition() + engine::Vector3{0, target.YOffset(), 0};
 }
 
-engine::Vector3 BaseScreenIndicatorWindow::CanvasPositionOf(const IScreenIndicatorWaypoint& target) const {
-    const engine::Canvas* canvas = engine::Canvas::RootOf(*gameObject());
-    if (!canvas) throw engine::NullReferenceException("An indicator window must lie on a canvas.");
-    return WorldToCanvasPosition(*canvas, PointOf(target));
+engine::Vector3 BaseScreenIndicatorWindow::CanvasPositionOf(const IScreenIndicatorWaypoint& target) {
+    return WorldToCanvasPosition(WindowsCanvas(), PointOf(target));
 }
 
 void BaseScreenIndicatorWindow::UpdateWaypoints() {

@@ -47,8 +47,8 @@ protected:
     virtual void UpdateWaypoints();
     virtual void OnAddContainer(ScreenWaypoint& /*container*/) {}
 
-    // The canvas position of the point YOffset above the target.
-    engine::Vector3 CanvasPositionOf(const IScreenIndicatorWaypoint& target) const;
+    // The windows' canvas position of the point YOffset above the target.
+    static engine::Vector3 CanvasPositionOf(const IScreenIndicatorWaypoint& target);
     static engine::Vector3 PointOf(const IScreenIndicatorWaypoint& target);
 
     std::vector<ScreenWaypoint> containers_;

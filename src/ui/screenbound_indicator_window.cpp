@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "app/g.h"
+#include "app/game_loop.h"
 #include "app/level.h"
+#include "app/session.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
-#include "engine/core/scene_manager.h"
 
 namespace game {
 namespace {
@@ -55,7 +57,10 @@ void ScreenboundIndicatorWindow::UpdateWaypoints() {
 }
 
 float ScreenboundIndicatorWindow::DistanceFromPlayer(const engine::Vector3& point) {
-    const Level* level = engine::SceneManager::Current().FindObjectOfType<Level>();
+    const G* root = G::Instance();
+    const GameLoop* game = root ? root->Game() : nullptr;
+    const Session* session = game ? game->Session() : nullptr;
+    const Level* level = session ? session->Level() : nullptr;
     const engine::GameObject* player = level ? level->Player() : nullptr;
     if (!player) return std::numeric_limits<float>::infinity();
     return glm::distance(player->transform().position(), point);

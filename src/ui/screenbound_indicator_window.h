@@ -52,8 +52,8 @@ private:
 
     void UpdateContainer(size_t index, ScreenWaypoint& container, engine::RectTransform* arrow,
                          const IScreenIndicatorWaypoint* target) const;
-    // How far the point is from the player's vehicle (the running level's Player);
-    // without one, far enough for the smallest icons.
+    // How far the point is from the player's vehicle (the Player of the game loop's
+    // session level); while no level runs, far enough for the smallest icons.
     static float DistanceFromPlayer(const engine::Vector3& point);
 
     std::vector<engine::RectTransform*> _arrows;

@@ -14,16 +14,17 @@ namespace {
 // How far the dimmer reaches beyond its parent on every side.
 constexpr float kBackgroundOverhang = 100;
 
+// The visible windows joined by ", ", or "EMPTY".
 std::string StackText(const WindowsController::WindowList& windows) {
-    if (windows.empty()) return "EMPTY";
     std::ostringstream out;
-    bool first = true;
+    const char* separator = "";
     for (const engine::Ref<Window>& window : windows) {
-        if (!window) continue;
-        out << (first ? "" : ", ") << *window.Get();
-        first = false;
+        if (!window) continue;  // destroyed without a close (a scene unload)
+        out << separator << *window.Get();
+        separator = ", ";
     }
-    return out.str();
+    const std::string text = out.str();
+    return text.empty() ? "EMPTY" : text;
 }
 
 }  // namespace

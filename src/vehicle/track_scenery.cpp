@@ -29,6 +29,10 @@ private:
     uint32_t state_;
 };
 
+constexpr Color kPine{0.13f, 0.42f, 0.2f, 1};
+
+Color Mix(const Color& a, const Color& b) { return {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2, a.a}; }
+
 Matrix4 Placed(const Vector3& position, const Vector3& scale) {
     return glm::scale(glm::translate(Matrix4(1.0f), position), scale);
 }
@@ -57,7 +61,8 @@ engine::MeshData BuildTrackScenery(const TrackLayout& layout, const TrackPalette
         const float z = halfWidth - random.Range(0.6f, 1.2f);
         const float height = random.Range(2.5f, 4.5f);
         engine::AppendMesh(mesh, trunk, Placed({x, *surface + 0.5f, z}, {0.35f, 1, 0.35f}), {0.45f, 0.3f, 0.18f, 1});
-        const Color leaves = Shade(palette.grass, random.Range(-0.35f, -0.1f));
+        // Pine green tinted by the level's grass, so the trees also stand out on snow or sand.
+        const Color leaves = Shade(Mix(palette.grass, kPine), random.Range(-0.3f, 0));
         engine::AppendMesh(mesh, crown, Placed({x, *surface + 1 + height / 2, z}, {1.8f, height, 1.8f}), leaves);
     }
 

@@ -12,6 +12,7 @@
 #include "app/app_fixture.h"
 #include "app/g.h"
 #include "app/game_loop.h"
+#include "app/session.h"
 #include "app/loader.h"
 #include "app/loader_view.h"
 #include "engine/captured_errors.h"
@@ -52,6 +53,11 @@ TEST_F(StartupTest, GameSceneStartsOnItsOwnWithTheStandInLoader) {
     engine.scenes().LoadScene(G::kGameSceneName);
     ASSERT_TRUE(FramesUntil([] { return G::Instance() && G::Instance()->Game() && G::Instance()->Game()->Session(); }));
     engine.RunFrames(5, 0.02);
+    // The first level is built behind the main screen.
+    const Session* session = G::Instance()->Game()->Session();
+    ASSERT_NE(session->LevelHolder(), nullptr);
+    EXPECT_EQ(session->LevelHolder()->transform().childCount(), 1);
+    EXPECT_NE(session->Level(), nullptr);
     EXPECT_EQ(engine.scenes().sceneCount(), 1);
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "game");
     EXPECT_EQ(Loader::Instance(), nullptr);

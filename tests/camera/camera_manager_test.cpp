@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "app/g.h"
 #include "camera/camera_manager.h"
 #include "camera/rig_test_fixture.h"
 #include "engine/cameras/camera_brain.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "ui/windows_controller.h"
+#include "util/assets.h"
 
 namespace {
 
@@ -85,6 +88,17 @@ TEST_F(CameraManagerTest, StartFramesThePlayerThenPlayBlendsToTheSideViewAndRepo
     const engine::Vector3 view = CameraManager::Main()->transform().position();
     EXPECT_LT(view.z, player->transform().position().z - 15);
     EXPECT_NEAR(view.x, 144, 2.0f);
+}
+
+TEST_F(CameraManagerTest, TheWindowManagersCanvasDrawsThroughTheUiCamera) {
+    auto* root = engine::GameObject::Create("G")->AddComponent<game::G>();
+    auto* windows = game::Assets::Create<game::WindowsController>("Main/Windows");
+    root->SetWindows(windows);
+    CameraManager::Init();
+    Frames(1);
+    ASSERT_NE(windows->Canvas()->worldCamera(), nullptr);
+    EXPECT_EQ(windows->Canvas()->worldCamera()->name(), "UI Camera");
+    EXPECT_EQ(windows->Canvas()->worldCamera(), CameraManager::Controller()->_uiCamera->gameObject());
 }
 
 TEST_F(CameraManagerTest, CallsBeforeInitAreClearErrors) {

@@ -6,9 +6,14 @@
 #include "engine/core/errors.h"
 #include "levelflow_fixture.h"
 #include "opponents/nickname_generator.h"
+#include "loot/coins_counter_window.h"
 #include "opponents/race_leader_presenter.h"
+#include "screens/level_progress_window.h"
+#include "screens/lose_window.h"
+#include "screens/main_window.h"
 #include "screens/traffic_light_window.h"
 #include "screens/tutorial_window.h"
+#include "screens/win_window.h"
 #include "util/null_resources_load_exception.h"
 #include "vehicle/health_component.h"
 #include "vehicle/player_control.h"
@@ -42,6 +47,8 @@ TEST_F(LevelCycle, BuildingTwiceLeavesOneHolderWithTheCurrentLevelOnTheStartCame
     ASSERT_EQ(holders[0]->transform().childCount(), 1);
     EXPECT_EQ(holders[0]->transform().GetChild(0)->gameObject()->name(), "Level 1");
     EXPECT_EQ(Session().LevelHolder(), holders[0]);
+    EXPECT_TRUE(Visible<game::MainWindow>());
+    EXPECT_TRUE(Visible<game::CoinsCounterWindow>());
     EXPECT_EQ(game::CameraManager::GetActiveCamera()->type, game::CameraTypeEnum::START);
     EXPECT_EQ(game::CameraManager::GetTarget(), Player());
     EXPECT_EQ(Level()->StartPosition(), (engine::Vector3{0, 1, 0}));  // where the template puts the player
@@ -83,22 +90,27 @@ TEST_F(LevelCycle, TheOpponentAppearsDuringTheCountdownAndTheRaceStartsAfterTwoS
     EXPECT_FALSE(Visible<game::TrafficLightWindow>());
     EXPECT_TRUE(Control().gameActive);
     EXPECT_TRUE(Level()->Opponent()->follow);
+    EXPECT_TRUE(Visible<game::LevelProgressWindow>());
     EXPECT_TRUE(Visible<game::TutorialWindow>());
     EXPECT_EQ(game::CameraManager::GetActiveCamera()->type, game::CameraTypeEnum::PLAY);
     EXPECT_EQ(game::CameraManager::GetTarget(), Player());
 }
 
-TEST_F(LevelCycle, AVictoryAdvancesThenReportsWinAndTheNextLevelIsBuilt) {
+TEST_F(LevelCycle, AVictoryShowsTheWinScreenThenAdvancesAndReportsWinAndTheNextLevelIsBuilt) {
     Create();
     LaunchAndStartRace();
+    bool winShownFirst = false;
     uint32_t levelAtResult = 0;
     loop->OnComplete.Subscribe([&](EnumLevelResult) {
+        winShownFirst = Visible<game::WinWindow>();
         levelAtResult = game::Save::Progress().LevelId();
     });
     ReachFinish(Player());
     EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::WIN}));
+    EXPECT_TRUE(winShownFirst);
     EXPECT_EQ(levelAtResult, 2u);  // advanced before the result was raised
     EXPECT_FALSE(Control().gameActive);
+    EXPECT_FALSE(Visible<game::LevelProgressWindow>());
     EXPECT_FALSE(Visible<game::TutorialWindow>());
 
     Windows().HideVisibleStack();
@@ -106,16 +118,18 @@ TEST_F(LevelCycle, AVictoryAdvancesThenReportsWinAndTheNextLevelIsBuilt) {
     EXPECT_EQ(Session().Level()->gameObject()->name(), "Level 2");
 }
 
-TEST_F(LevelCycle, ALossStopsTheVehicleKeepsTheProgressAndRebuildsTheSameLevel) {
+TEST_F(LevelCycle, ALossShowsTheLoseScreenStopsTheVehicleAndRebuildsTheSameLevel) {
     Create();
     LaunchAndStartRace();
     ReachFinish(Opponent());
     EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::FAIL}));
+    EXPECT_TRUE(Visible<game::LoseWindow>());
     EXPECT_FALSE(Control().gameActive);
     EXPECT_EQ(game::Save::Progress().LevelId(), 1u);
 
     ReachFinish(Player());  // the finish has decided: later racers change nothing
     EXPECT_EQ(results.size(), 1u);
+    EXPECT_FALSE(Visible<game::WinWindow>());
 
     Windows().HideVisibleStack();
     Create();
@@ -128,6 +142,7 @@ TEST_F(LevelCycle, ThePlayersDeathLosesTheLevelAndRemovesTheVehicle) {
     auto* health = Player()->GetComponent<game::HealthComponent>();
     health->ApplyDamage(health->MaxHealth());
     EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::FAIL}));
+    EXPECT_TRUE(Visible<game::LoseWindow>());
     EXPECT_FALSE(Player()->activeSelf());
 }
 

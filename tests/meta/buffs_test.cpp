@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "config/captured_log.h"
 #include "market/buff_settings.h"
 #include "meta_fixture.h"
 
@@ -83,7 +85,10 @@ TEST_F(BuffsTest, ABuffWithoutLevelsHasNoLevelInfo) {
     EXPECT_THROW(empty.GetLevelInfo(1), std::out_of_range);
 }
 
-TEST_F(BuffsTest, ADuplicateTypeInTheConfigIsRefused) {
+TEST_F(BuffsTest, TheSettingsCountTheirBuffsAndRefuseADuplicateType) {
+    config_test::CapturedLog log;
+    const BuffSettings two(BuffsOf({{BUFF1, 1}, {BUFF3, 2}}));
+    EXPECT_EQ(log.debugs, (std::vector<std::string>{"BuffSettings.Constructor: uploaded successfully 2"}));
     try {
         BuffSettings settings(BuffsOf({{BUFF1, 1}, {BUFF2, 1}, {BUFF1, 2}}));
         FAIL() << "built";

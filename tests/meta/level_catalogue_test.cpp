@@ -9,7 +9,9 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "config/captured_log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/resources/resources.h"
@@ -23,7 +25,9 @@ namespace {
 using enum EnumLevelType;
 
 TEST(LevelCatalogue, CountsTutorialLevelsAndKeepsConfigOrder) {
+    config_test::CapturedLog log;
     const LevelSettings levels(TutorialCatalogue());
+    EXPECT_EQ(log.debugs, (std::vector<std::string>{"LevelSettings.Constructor: Uploaded successful 6"}));
     EXPECT_EQ(levels.TutorialLenght(), 2);
     EXPECT_TRUE(levels.HasTutorial());
     EXPECT_EQ(levels.DefaultSequence(), (std::vector<uint32_t>{5, 3, 4}));

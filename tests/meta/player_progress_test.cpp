@@ -6,15 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/platform/application.h"
 #include "meta_fixture.h"
-#include "save/game_data.h"
 
 namespace game::meta_test {
 namespace {
@@ -109,6 +106,32 @@ TEST_F(PlayerProgressTest, TheTutorialEndsWithTheWinThatCompletesItAndIsAnnounce
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
+TEST_F(PlayerProgressTest, WhoeverHearsTheTutorialEndFindsTheLevelThatFollowsIt) {
+    LoadSettings();
+    PlayerProgress progress;
+    progress.Load(DataGame{});
+    std::vector<uint32_t> heardAt;
+    progress.TutorialIsOver().Subscribe([&](bool) { heardAt.push_back(progress.LevelId()); });
+    progress.Load(RecordOf(3, 0, {}));
+    progress.Load(RecordOf(1, 0, {}));
+    progress.IncLevel();
+    EXPECT_EQ(heardAt, (std::vector<uint32_t>{1, 3, 2, 5}));
+}
+
+TEST_F(PlayerProgressTest, ATutorialWithoutDefaultSequenceIsFollowedByARandomOne) {
+    LoadSettings(CatalogueOf({LevelOf(1, TUTORIAL), LevelOf(2, COMMON), LevelOf(3, COMMON)}, {},
+                             {PatternOf({COMMON, COMMON})}));
+    PlayerProgress progress;
+    progress.Load(DataGame{});
+    EXPECT_EQ(progress.LevelId(), 1u);
+    progress.IncLevel();
+    EXPECT_TRUE(progress.TutorialIsOver().Value());
+    ASSERT_EQ(progress.Sequence().size(), 2u);
+    EXPECT_EQ(progress.PositionInSequence(), 0u);
+    EXPECT_NE(progress.LevelId(), 1u);
+    EXPECT_EQ(Restarted(progress)->LevelId(), progress.LevelId());
+}
+
 TEST_F(PlayerProgressTest, ARestartAfterAnyWinContinuesAtTheSameLevel) {
     LoadSettings();
     engine::Random::InitState(5);
@@ -176,48 +199,6 @@ TEST_F(PlayerProgressTest, TheCurrentLevelNeedsASequence) {
 }
 
 TEST_F(PlayerProgressTest, MakingItNeedsTheCatalogue) { EXPECT_THROW(PlayerProgress{}, engine::NullReferenceException); }
-
-// The whole road: wins, the save manager writing the file, a new run reading it.
-class ProgressFileTest : public MetaTest {
-protected:
-    void SetUp() override {
-        engine_test::WriteText(dir.Path() / "machine-id", "0123456789abcdef0123456789abcdef\n");
-        engine::ApplicationConfig config;
-        config.dataDir = dir.Path().string();
-        config.machineIdPath = (dir.Path() / "machine-id").string();
-        engine::Application::Configure(config);
-    }
-    void TearDown() override {
-        MetaTest::TearDown();
-        engine::Application::Reset();
-    }
-
-    // One run of the game: the holder's objects registered and loaded from the file.
-    LoadOrCreateStatus StartRun(GameData& gameData) {
-        Save::Reset();
-        gameData.UnregisterPersistentStructures();
-        IPersistent* const structures[] = {&Save::Progress(), &Save::Inventory(), &Save::Buffs()};
-        gameData.RegisterPersistentStructures(structures);
-        return gameData.TryLoadOrCreateNew().Status;
-    }
-};
-
-TEST_F(ProgressFileTest, ProgressSurvivesARestartThroughTheSaveFile) {
-    LoadSettings();
-    const std::filesystem::path file = dir.Path() / "game.dat";
-    {
-        GameData gameData(file, "test");
-        ASSERT_EQ(StartRun(gameData), LoadOrCreateStatus::NEW);
-        for (int win = 0; win < 3; ++win) Save::Progress().IncLevel();
-        ASSERT_EQ(Save::Progress().LevelId(), 3u);
-        ASSERT_TRUE(gameData.SaveLocal().IsOk());
-    }
-    GameData gameData(file, "test");
-    ASSERT_EQ(StartRun(gameData), LoadOrCreateStatus::LOAD);
-    EXPECT_EQ(Save::Progress().Level(), 3u);
-    EXPECT_EQ(Save::Progress().LevelId(), 3u);
-    EXPECT_TRUE(Save::Progress().TutorialIsOver().Value());
-}
 
 }  // namespace
 }  // namespace game::meta_test

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
 #include <string>
 
 #include "engine/frames_until.h"
@@ -137,6 +138,12 @@ TEST_F(TimeRewardsTest, TheNetworkTimeOfEntryDecidesWhetherADayIsDue) {
         }
         EXPECT_EQ(daily.DayIndex, 2);
     }
+
+    // A saved day past the calendar's end is no reward of it.
+    DailyReward beyond(calendar);
+    beyond.Load(DailyRecord(3, now - std::chrono::hours(25), now - std::chrono::hours(1)));
+    ConfRewardItem item;
+    EXPECT_THROW(beyond.TryGetReward(item), std::out_of_range);
 }
 
 TEST_F(TimeRewardsTest, EnteringMoreThanADayLateLosesTheStreak) {

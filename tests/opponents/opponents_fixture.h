@@ -1,17 +1,20 @@
 #pragma once
-// An engine with the game's components registered and a service root holding a config
-// bundle with the opponents' nicknames.
+// An engine with the game's components registered, and game settings whose opponents'
+// configuration holds the nicknames a test gives.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/g.h"
+#include "app/game_settings.h"
 #include "app/level_components.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
 #include "engine/core/game_object.h"
 #include "engine/engine_fixture.h"
+#include "engine/platform/prefs.h"
+#include "engine/temp_dir.h"
 #include "engine/templates/engine_components.h"
 #include "generated/configs.h"
 #include "save/hash.h"
@@ -23,6 +26,11 @@ protected:
     OpponentsTest() {
         engine::RegisterEngineComponents();
         game::RegisterLevelComponents();
+        engine::PlayerPrefs::Open(dir.Path());
+    }
+    ~OpponentsTest() override {
+        game::GameSettings::Reset();
+        engine::PlayerPrefs::Close();
     }
 
     // A service root whose config holds exactly these nicknames.
@@ -37,7 +45,11 @@ protected:
         entry.id = game::Configs::ID("@opponents");
         configs->Add(entry.id, entry, game::Hash::CRC32("@opponents"));
         engine::GameObject::Create("G")->AddComponent<game::G>()->SetConfigs(configs);
+        game::GameSettings::Load(game::ConfGameLevels{}, game::ConfGameBuffs{});
     }
+
+private:
+    engine_test::TempDir dir;
 };
 
 }  // namespace opponentstest

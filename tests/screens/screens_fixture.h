@@ -9,7 +9,10 @@
 
 #include "app/g.h"
 #include "app/game_components.h"
+#include "app/game_loop.h"
 #include "app/game_settings.h"
+#include "app/session.h"
+#include "camera/camera_manager.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
 #include "engine/audio/audio_system.h"
@@ -45,8 +48,8 @@ protected:
         game::RegisterGameComponents();
         ui.SetScreenSize({540, 960});
         input.SetScreenSize(540, 960);
-        camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        camera->isMainCamera = true;
+        game::CameraManager::Init();
+        camera = engine::Camera::main();
         windows = game::Assets::Create<game::WindowsController>("Main/Windows");
         windows->Init();
         root = engine::GameObject::Create("G")->AddComponent<game::G>();
@@ -56,6 +59,9 @@ protected:
         game::GameSettings::Load(*configs->Get<game::ConfGameLevels>("@game_levels"),
                                  *configs->Get<game::ConfGameBuffs>("@game_buffs"));
         game::Save::Progress().Load(game::DataGame{});  // a new game
+        loop = engine::GameObject::Create("Game")->AddComponent<game::GameLoop>();
+        loop->Init();
+        root->SetGame(loop);
         game::Sound::Init();
         game::Ads::Init();
     }
@@ -70,9 +76,12 @@ protected:
     engine::UiSystem& ui = engine::UiSystem::Install(engine);
     engine::InputState& input = engine::Input::Install(engine);
     engine::AudioSystem& audio = engine::AudioSystem::Install(engine, {.output = engine::AudioOutput::Manual});
+    game::Session& session() const { return *loop->Session(); }
+
     engine::Camera* camera = nullptr;
     game::WindowsController* windows = nullptr;
     game::G* root = nullptr;
+    game::GameLoop* loop = nullptr;
 };
 
 }  // namespace screenstest

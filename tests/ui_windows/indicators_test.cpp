@@ -11,16 +11,21 @@
 
 #include "../engine/temp_dir.h"
 #include "../ui/ui_fixture.h"
+#include "app/g.h"
+#include "app/game_loop.h"
 #include "app/level.h"
+#include "app/session.h"
 #include "engine/core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/ui_registration.h"
 #include "ui/anchor_to_target.h"
 #include "ui/canvas_extensions.h"
 #include "ui/screen_indicator_window.h"
 #include "ui/screenbound_indicator_window.h"
 #include "ui/ui_window_components.h"
+#include "ui/windows_controller.h"
 #include "util/assets.h"
 
 namespace windowstest {
@@ -54,7 +59,7 @@ private:
     engine::Sprite* sprite_;
 };
 
-// The running level, here only for its player.
+// A level, here only for its player.
 class TestLevel : public game::Level {
 public:
     game::LevelType Type() const override { return game::LevelType::BOSS; }
@@ -72,11 +77,19 @@ const char* kIndicatorTemplate = R"({
     {"name": "Arrow", "components": [{"type": "RectTransform", "sizeDelta": [20, 20]}, {"type": "Image"}]}
   ]})";
 
+// The game's service root with a window manager on a 360x640 canvas and a game loop whose
+// session builds TestLevel as level 3.
 class IndicatorsTest : public uitest::UiTest {
 protected:
     IndicatorsTest() {
         engine::RegisterUiComponents();
         game::RegisterUiWindowComponents();
+        engine::ComponentRegistry::Register<TestLevel>("IndicatorTestLevel");
+        std::filesystem::create_directories(folder.Path() / "Levels");
+        engine_test::WriteText(folder.Path() / "Levels/Level3.prefab.json",
+                               R"({"components": [{"type": "IndicatorTestLevel"}]})");
+        engine_test::WriteText(folder.Path() / "UiRoot.prefab.json",
+                               R"({"components": [{"type": "Canvas"}, {"type": "WindowsController", "_canvas": ""}]})");
         engine_test::WriteText(folder.Path() / "Dot.shape.json", R"({"shape": "circle", "size": 16})");
         WriteIndicator("Screenbound", "ScreenboundIndicatorWindow", R"(, "_arrowTpl": "Arrow")");
         WriteIndicator("Free", "ScreenIndicatorWindow", "");
@@ -84,7 +97,15 @@ protected:
                                R"({"components": [{"type": "ScreenIndicatorWaypoint", "_sprite": "@res:Dot",
                                    "_text": "here", "_scale": 1.5}]})");
         engine::Resources::SetRoot(folder.Path());
-        canvas = MakeCanvas();
+        ui.SetScreenSize({360, 640});
+        auto* windows = game::Assets::Create<game::WindowsController>("UiRoot");
+        canvas = windows->Canvas();
+        ui.LayOut();
+        root = engine::GameObject::Create("G")->AddComponent<game::G>();
+        root->SetWindows(windows);
+        loop = engine::GameObject::Create("Game")->AddComponent<game::GameLoop>();
+        loop->Init();
+        root->SetGame(loop);
         auto* cameraObject = engine::GameObject::Create("Camera");
         camera = cameraObject->AddComponent<engine::Camera>();
         camera->isMainCamera = true;
@@ -104,10 +125,19 @@ protected:
     T* MakeWindow(const std::string& file) {
         return engine::GameObject::Instantiate(*engine::Resources::Load<T>(file), &canvas->transform());
     }
+    // The session's running level, with its player's vehicle.
+    engine::GameObject* RunLevelWithPlayer() const {
+        loop->Session()->CreateLevel(3);
+        auto* player = engine::GameObject::Create("Vehicle");
+        loop->Session()->Level()->_player = player;
+        return player;
+    }
     static Vector2 Position(const game::ScreenWaypoint& icon) { return icon.Transform->anchoredPosition(); }
 
     engine_test::TempDir folder;
     engine::Canvas* canvas = nullptr;
+    game::G* root = nullptr;
+    game::GameLoop* loop = nullptr;
     engine::Camera* camera = nullptr;
     engine::Sprite* dot = nullptr;
 };
@@ -150,13 +180,19 @@ TEST_F(IndicatorsTest, IconsShrinkWithDistanceAndOffScreenOnesSitAtThePaddedEdge
     }
 
     auto* window = MakeWindow<ScreenboundIndicatorWindow>("Screenbound");
-    auto* player = engine::GameObject::Create("Vehicle");
-    engine::GameObject::Create("Level")->AddComponent<TestLevel>()->_player = player;
     TestWaypoint onScreen({0, -1, 10}, 2, dot);  // its point is (0, 0, 10)
     BaseScreenIndicatorWindow::ActiveScreenboundWaypoints = {&onScreen};
-    player->transform().SetPosition({0, 0, 5});
+    // A level that is not the session's does not count, however near its player is.
+    auto* stray = engine::GameObject::Create("StrayVehicle");
+    stray->transform().SetPosition({0, 0, 10});
+    engine::GameObject::Create("StrayLevel")->AddComponent<TestLevel>()->_player = stray;
     Frames(1);
     const game::ScreenWaypoint& icon = window->Containers()[0];
+    EXPECT_FLOAT_EQ(icon.Image->transform().localScale().x, 0.5f * 2) << "no level runs: the smallest icon";
+
+    engine::GameObject* player = RunLevelWithPlayer();
+    player->transform().SetPosition({0, 0, 5});
+    Frames(1);
     EXPECT_FLOAT_EQ(icon.Image->transform().localScale().x, 0.75f * 2);
     EXPECT_FLOAT_EQ(icon.Text->rectTransform()->anchoredPosition().x, 0.75f * 32 * 2);
     EXPECT_THAT(Position(icon), Near(Vector2{0, 0}));

@@ -146,6 +146,22 @@ TEST_F(WindowsTest, ArgumentsReachAVisibleWindowAgainWithoutASecondOpen) {
     EXPECT_EQ(Stack(), std::vector<std::string>{"ArgsWindow"});
 }
 
+TEST_F(WindowsTest, AnAnimatedParameterWindowTakesArgumentsAtOnceAndAgainWithoutReopening) {
+    AnimatedArgsWindow* window = windows->ShowWindow<AnimatedArgsWindow>(1);
+    EXPECT_EQ(window->deliveries, std::vector<int>{1});  // before the open animation has completed
+    EXPECT_EQ(Stack(), std::vector<std::string>{});
+    Frames(3);
+    windows->ShowWindow<AnimatedArgsWindow>(2);  // part-way through the slide in
+    EXPECT_EQ(window->deliveries, (std::vector<int>{1, 2}));
+    Frames(3);
+    EXPECT_EQ(window->showed, 1) << "the first slide in ends on time";
+    EXPECT_EQ(Stack(), std::vector<std::string>{"AnimatedArgsWindow"});
+    windows->ShowWindow<AnimatedArgsWindow>(3);  // visible: only the arguments
+    Frames(10);
+    EXPECT_EQ(window->deliveries, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(window->showed, 1);
+}
+
 TEST_F(WindowsTest, CloseRunsOnceAndTheNextShowMakesAFreshWindow) {
     for (const bool hiddenFirst : {false, true}) {
         PlainWindow* first = windows->ShowWindow<PlainWindow>();

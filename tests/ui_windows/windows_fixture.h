@@ -77,6 +77,17 @@ protected:
 };
 
 class AnimatedWindow : public CountingWindow {};
+
+// Slides in and out like AnimatedWindow, and takes a number.
+class AnimatedArgsWindow : public game::ParameterWindow<int> {
+public:
+    std::vector<int> deliveries;
+    int showed = 0;
+
+protected:
+    void OnShowed() override { ++showed; }
+    void OnShowWith(int number) override { deliveries.push_back(number); }
+};
 class BrokenWindow : public CountingWindow {};  // an animator without settings
 class MissingWindow : public CountingWindow {};  // has no template
 
@@ -113,6 +124,7 @@ protected:
         Register<PopupWindow>("PopupWindow");
         Register<ArgsWindow>("ArgsWindow");
         Register<AnimatedWindow>("AnimatedWindow");
+        Register<AnimatedArgsWindow>("AnimatedArgsWindow");
         Register<BrokenWindow>("BrokenWindow");
         Register<MissingWindow>("MissingWindow");
 
@@ -126,9 +138,10 @@ protected:
             WriteWindow(name, "");
         }
         engine_test::WriteText(root / "UI/Windows/Slide.controller.json", kSlideController);
-        WriteWindow("AnimatedWindow",
-                    R"(, {"type": "Animator", "controller": "@res:UI/Windows/Slide"},
-                       {"type": "WindowAnimationSettings", "openAnimation": "Left", "closeAnimation": "Right"})");
+        for (const char* name : {"AnimatedWindow", "AnimatedArgsWindow"}) {
+            WriteWindow(name, R"(, {"type": "Animator", "controller": "@res:UI/Windows/Slide"},
+                                {"type": "WindowAnimationSettings", "openAnimation": "Left", "closeAnimation": "Right"})");
+        }
         WriteWindow("BrokenWindow", R"(, {"type": "Animator", "controller": "@res:UI/Windows/Slide"})");
         engine::Resources::SetRoot(root);
 

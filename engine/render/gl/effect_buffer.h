@@ -1,27 +1,21 @@
 #pragma once
-// A vertex array over one stream of effect vertices (lines, trails, particles, blob
-// shadows), refilled for every draw.
-
-#include <epoxy/gl.h>
+// Draws one stream of effect vertices (lines, trails, particles, blob shadows), refilled
+// for every draw.
 
 #include "engine/render/effect_geometry.h"
+#include "engine/render/gl/stream_buffer.h"
 
 namespace engine {
 
 class EffectBuffer {
 public:
     EffectBuffer();
-    ~EffectBuffer();
-    EffectBuffer(const EffectBuffer&) = delete;
-    EffectBuffer& operator=(const EffectBuffer&) = delete;
 
     // Uploads and draws the geometry; returns whether there was anything to draw.
     bool Draw(const EffectGeometry& geometry);
 
 private:
-    GLuint vertexArray_ = 0;
-    GLuint vertices_ = 0;
-    GLuint indices_ = 0;
+    StreamBuffer stream_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "engine/render/gl/buffer_offset.h"
@@ -41,27 +42,14 @@ struct UiPass::Stream {
 };
 
 UiPass::UiPass()
-    : program_("ui", shaders::kUiVertex, shaders::kUiFragment), stream_(std::make_unique<Stream>()) {
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
-    glGenBuffers(1, &vertices_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, color)));
-    glGenBuffers(1, &indices_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBindVertexArray(0);
-}
+    : program_("ui", shaders::kUiVertex, shaders::kUiFragment),
+      buffer_(sizeof(UiVertex), {{0, 2, offsetof(UiVertex, position)},
+                                 {1, 2, offsetof(UiVertex, uv)},
+                                 {2, 4, offsetof(UiVertex, color)}}),
+      stream_(std::make_unique<Stream>()) {}
 
-UiPass::~UiPass() {
-    glDeleteBuffers(1, &vertices_);
-    glDeleteBuffers(1, &indices_);
-    glDeleteVertexArrays(1, &vertexArray_);
-}
+// Out of line: Stream is complete only here.
+UiPass::~UiPass() = default;
 
 UiPassStats UiPass::Draw(int screenWidth, int screenHeight) {
     UiPassStats stats;
@@ -75,13 +63,8 @@ UiPassStats UiPass::Draw(int screenWidth, int screenHeight) {
     if (!any) return stats;
 
     const uint64_t uploadsBefore = textures_.uploads();
-    glBindVertexArray(vertexArray_);
     stream_->Fill(lists);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_->vertices.size() * sizeof(UiVertex)),
-                 stream_->vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_->indices.size() * sizeof(uint32_t)),
-                 stream_->indices.data(), GL_STREAM_DRAW);
+    buffer_.Upload(stream_->vertices, stream_->indices);
     glViewport(0, 0, screenWidth, screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

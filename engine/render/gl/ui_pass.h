@@ -4,11 +4,10 @@
 // draw with its texture and, when clipped, a scissor rectangle. Blending matches the
 // software rasterizer: straight alpha over what is there, coverage added to the alpha.
 
-#include <epoxy/gl.h>
-
 #include <memory>
 
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/stream_buffer.h"
 #include "engine/render/gl/ui_texture_cache.h"
 
 namespace engine {
@@ -35,9 +34,7 @@ private:
     struct Stream;
 
     GlProgram program_;
-    GLuint vertexArray_ = 0;
-    GLuint vertices_ = 0;
-    GLuint indices_ = 0;
+    StreamBuffer buffer_;
     UiTextureCache textures_;
     std::unique_ptr<Stream> stream_;
 };

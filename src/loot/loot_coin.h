@@ -1,0 +1,54 @@
+#pragma once
+// One coin: a pick-up on the track (counted at the touch, it rises and spins), a coin
+// thrown out of a broken object that hops, waits and flies into the on-screen counter
+// (or to a fixed point), or a screen coin waiting in front of the camera until told to
+// fly.
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/tween/tween.h"
+
+namespace game {
+
+class LootCoin : public engine::Component {
+public:
+    enum class MoveTarget { PLAYER = 0, COUNTER = 1, MARIO = 2 };
+
+    LootCoin() = default;
+    LootCoin(const LootCoin& other);
+
+    // std::out_of_range naming "target" for a value outside MoveTarget.
+    void Init(MoveTarget target, bool doJump, bool onGround, float delay, bool autoMove);
+    // Starts the prepared flight, unless it is already under way.
+    void Move();
+    void SetRotateSpeed(float value) { _rotateDuration = value; }
+
+    bool isFlying() const { return _move.IsPlaying(); }
+
+    engine::Ref<engine::GameObject> _design;
+    float _rotateDuration = 1;
+    float _jumpDuration = 1;
+    float _waitDuration = 1;
+    float _counterMoveDuration = 1;
+    engine::Ref<engine::GameObject> _collectEffect;
+    engine::Ref<engine::GameObject> _destroyFx;
+
+protected:
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    void PickUp();
+    void PlaceOnGround();
+    engine::Sequence BuildIntro(bool doJump, float delay);
+    engine::Sequence BuildFlight(MoveTarget target, bool onGround);
+    void FlyToCounter(float t);
+    void Arrive();
+
+    engine::Vector3 _startPos{0, 0, 0};
+    engine::Sequence _move;
+    engine::Tween _rotation;
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "screens/main_window.h"
+
+#include "app/g.h"
+#include "app/game_loop.h"
+#include "engine/core/game_object.h"
+
+namespace game {
+
+void MainWindow::OnInit() {
+    if (_playButton) _playButton->onClick.Subscribe(this, &MainWindow::OnPlay);
+    // Nothing to open yet: a button that leads nowhere is not offered.
+    for (const auto& absent : {_shopButton, _settingsButton}) {
+        if (absent) absent->gameObject()->SetActive(false);
+    }
+}
+
+void MainWindow::OnPlay() {
+    G::Instance()->Game()->LaunchLevel();
+    Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The screen that waits for the player before every level: Play launches the level.
+// The shop and settings screens do not exist yet, so their buttons stay hidden.
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "ui/parameterless_window.h"
+
+namespace game {
+
+class MainWindow : public ParameterlessWindow {
+public:
+    engine::Ref<engine::Button> _playButton;
+    engine::Ref<engine::Button> _shopButton;
+    engine::Ref<engine::Button> _settingsButton;
+
+protected:
+    void OnInit() override;
+
+private:
+    void OnPlay();
+};
+
+}  // namespace game

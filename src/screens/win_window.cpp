@@ -1,0 +1,62 @@
+#include "screens/win_window.h"
+
+#include <stdexcept>
+
+#include "app/g.h"
+#include "app/game_loop.h"
+#include "app/session.h"
+#include "loot/coins_counter_window.h"
+#include "services/ads.h"
+#include "ui/windows_controller.h"
+#include "util/error.h"
+#include "util/format.h"
+
+namespace game {
+
+void WinWindow::OnInit() {
+    Error::Verify(static_cast<bool>(_rewardButtonsSection), "WinWindow needs its _rewardButtonsSection.");
+    _rewardButtonsSection->SetCallback([this](EnumRewardResult result) { OnRewardSectionResult(result); });
+}
+
+void WinWindow::WriteCounter(int coins) {
+    if (_counter) _counter->SetText(Format("+{0}", coins));
+}
+
+void WinWindow::OnShowed() {
+    WriteCounter(G::Instance()->Game()->Session()->EarnedCoins());
+    Ads::ShowInterstitial("win");
+    _rewardButtonsSection->Show();
+    _rewardButtonsSection->Begin();
+    _rewardButtonsSection->HideRewardButton();
+}
+
+void WinWindow::OnRewardSectionResult(EnumRewardResult result) {
+    switch (result) {
+        case EnumRewardResult::SKIP:
+        case EnumRewardResult::NEED_REWARD: {
+            Session* session = G::Instance()->Game()->Session();
+            session->AddEarnedCoins(session->EarnedCoins());
+            WriteCounter(session->EarnedCoins());
+            StartRoutine(PrePlayRoutine());
+            return;
+        }
+        case EnumRewardResult::FAIL:
+            _rewardButtonsSection->Begin();
+            return;
+    }
+    throw std::out_of_range("result");
+}
+
+engine::Routine WinWindow::PrePlayRoutine() {
+    _rewardButtonsSection->Hide();
+    WindowsController* windows = G::Instance()->Windows();
+    if (CoinsCounterWindow* counter = windows->GetOrCreateWindow<CoinsCounterWindow>()) {
+        counter->Show();
+        counter->SyncCoinsCounterWithSave();
+    }
+    co_await engine::NextFrame{};
+    windows->HideVisibleStack();
+    G::Instance()->Game()->CreateLevel();
+}
+
+}  // namespace game
