@@ -1,6 +1,7 @@
 #include "rewards/base_reward_section.h"
 
 #include "engine/core/game_object.h"
+#include "rewards/set_object_active.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ engine::Routine BaseRewardSection::SkipButtonDelayRoutine() {
 }
 
 void BaseRewardSection::HideRewardButton() {
-    if (RewardButton* button = GetRewardButton()) button->gameObject()->SetActive(false);
+    SetObjectActive(GetRewardButton(), false);
 }
 
 void BaseRewardSection::RewardButtonCallback(bool rewarded) {

@@ -1,17 +1,10 @@
 #include "rewards/reward_button.h"
 
 #include "engine/core/game_object.h"
+#include "rewards/set_object_active.h"
 #include "services/ads.h"
 
 namespace game {
-namespace {
-
-void SetActive(const engine::Component* component, bool active) {
-    if (component) component->gameObject()->SetActive(active);
-}
-
-}  // namespace
-
 void RewardButton::Awake() {
     if (_button) _button->onClick.Subscribe(this, &RewardButton::ClickHandler);
     Init();
@@ -25,16 +18,16 @@ void RewardButton::Begin() {
 }
 
 engine::Routine RewardButton::RewardRoutine() {
-    SetActive(_takeMessage.Get(), false);
-    SetActive(_loadingMessage.Get(), true);
+    SetObjectActive(_takeMessage.Get(), false);
+    SetObjectActive(_loadingMessage.Get(), true);
     co_await AdvertisementLoadingRoutine();
-    SetActive(_takeMessage.Get(), true);
-    SetActive(_loadingMessage.Get(), false);
+    SetObjectActive(_takeMessage.Get(), true);
+    SetObjectActive(_loadingMessage.Get(), false);
     OnRewardLoaded();
 }
 
 engine::Routine RewardButton::AdvertisementLoadingRoutine() {
-    SetActive(_button.Get(), true);
+    SetObjectActive(_button.Get(), true);
     while (true) {
         const bool ready = Ads::HasRewardVideo();
         if (_button) _button->SetInteractable(ready);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "rewards/set_object_active.h"
 #include "util/format.h"
 #include "util/tween.h"
 
@@ -20,8 +21,8 @@ void RewardTimerButton::Begin() {
     power_ = _maximumPower;
     _minimumPower = std::clamp(_minimumPower, 1, std::max(1, _maximumPower));
     SetTimerFill(0);
-    if (_timer) _timer->gameObject()->SetActive(false);
-    if (_power) _power->gameObject()->SetActive(false);
+    SetObjectActive(_timer.Get(), false);
+    SetObjectActive(_power.Get(), false);
 }
 
 void RewardTimerButton::OnRewardLoaded() { StartRoutine(PowerReduceRoutine()); }
@@ -38,15 +39,11 @@ void RewardTimerButton::SetTimerFill(float amount) {
 
 engine::Routine RewardTimerButton::PowerReduceRoutine() {
     WritePower();
-    if (_power) {
-        _power->SetColor(_timerLoadColour);
-        _power->gameObject()->SetActive(true);
-    }
+    if (_power) _power->SetColor(_timerLoadColour);
+    SetObjectActive(_power.Get(), true);
     SetTimerFill(0);
-    if (_timer) {
-        _timer->SetColor(_timerLoadColour);
-        _timer->gameObject()->SetActive(true);
-    }
+    if (_timer) _timer->SetColor(_timerLoadColour);
+    SetObjectActive(_timer.Get(), true);
     co_await engine::Seconds{0.33f};
     while (power_ > _minimumPower) {
         WritePower();

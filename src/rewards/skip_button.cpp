@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "rewards/set_object_active.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ void SkipButton::Awake() {
 }
 
 void SkipButton::SetViewActive(bool active) {
-    if (_button) _button->gameObject()->SetActive(active);
-    if (_text) _text->gameObject()->SetActive(active);
+    SetObjectActive(_button.Get(), active);
+    SetObjectActive(_text.Get(), active);
 }
 
 void SkipButton::OnClick() {

@@ -1,14 +1,15 @@
 #include "screens/health_bar_ui.h"
 
 #include "engine/core/game_object.h"
+#include "rewards/set_object_active.h"
 
 namespace game {
 
 void HealthBarUI::Awake() { _anchor = GetComponent<AnchorToTarget>(); }
 
 void HealthBarUI::SetViewActive(bool active) {
-    if (_fill) _fill->gameObject()->SetActive(active);
-    if (_background) _background->gameObject()->SetActive(active);
+    SetObjectActive(_fill.Get(), active);
+    SetObjectActive(_background.Get(), active);
 }
 
 void HealthBarUI::ShowView() { SetViewActive(true); }

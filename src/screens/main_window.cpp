@@ -3,15 +3,15 @@
 #include "app/g.h"
 #include "app/game_loop.h"
 #include "engine/core/game_object.h"
+#include "rewards/set_object_active.h"
 
 namespace game {
 
 void MainWindow::OnInit() {
     if (_playButton) _playButton->onClick.Subscribe(this, &MainWindow::OnPlay);
     // Nothing to open yet: a button that leads nowhere is not offered.
-    for (const auto& absent : {_shopButton, _settingsButton}) {
-        if (absent) absent->gameObject()->SetActive(false);
-    }
+    SetObjectActive(_shopButton.Get(), false);
+    SetObjectActive(_settingsButton.Get(), false);
 }
 
 void MainWindow::OnPlay() {

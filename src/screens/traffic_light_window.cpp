@@ -3,18 +3,11 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "rewards/set_object_active.h"
 #include "services/sound.h"
 #include "util/error.h"
 
 namespace game {
-namespace {
-
-void SetActive(const engine::Component* component, bool active) {
-    if (component) component->gameObject()->SetActive(active);
-}
-
-}  // namespace
-
 void TrafficLightWindow::OnInit() {
     Error::Verify(_trafficLight.size() == LAMPS && _trafficLight[0] && _trafficLight[1] && _trafficLight[2],
                   "TrafficLightWindow needs its three lamps in _trafficLight.");
@@ -22,17 +15,17 @@ void TrafficLightWindow::OnInit() {
 
 void TrafficLightWindow::OnShowed() {
     for (const auto& lamp : _trafficLight) lamp->SetSprite(_defaultLight.Get());
-    SetActive(_bossMessage.Get(), false);
+    SetObjectActive(_bossMessage.Get(), false);
 }
 
 void TrafficLightWindow::OnShowWith(std::function<void()> callback) {
     _callback = std::move(callback);
-    SetActive(_message.Get(), true);
+    SetObjectActive(_message.Get(), true);
 }
 
 void TrafficLightWindow::ActivateBossText() {
-    SetActive(_bossMessage.Get(), true);
-    SetActive(_message.Get(), false);
+    SetObjectActive(_bossMessage.Get(), true);
+    SetObjectActive(_message.Get(), false);
 }
 
 void TrafficLightWindow::Light(int lamp, engine::Sprite* sprite) {
@@ -49,7 +42,7 @@ engine::Routine TrafficLightWindow::WorkRoutine(float time) {
     Light(1, _redLight.Get());
     Sound::Play("TrafficLight1");
     co_await engine::Seconds{step};
-    SetActive(_message.Get(), false);
+    SetObjectActive(_message.Get(), false);
     Light(2, _greenLight.Get());
     Sound::Play("TrafficLight2");
     co_await engine::Seconds{step};

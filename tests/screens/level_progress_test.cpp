@@ -44,7 +44,8 @@ TEST_F(LevelProgressTest, IconsAndFillFollowTheRacersAlongTheStrip) {
     EXPECT_FLOAT_EQ(end - start, strip->_iconsContainer->rect().width);
     EXPECT_FLOAT_EQ(start, -end) << "the ends lie either side of the strip's centre";
 
-    for (const float share : {0.0f, 0.25f, 1.0f}) {
+    // Short of the finish line: reaching it ends the race and closes the strip.
+    for (const float share : {0.0f, 0.25f, 0.9f}) {
         PlacePlayer(share);
         Frames(1);
         EXPECT_NEAR(IconX(strip->_playerIcon), start + (end - start) * share, 1e-3f) << share;
