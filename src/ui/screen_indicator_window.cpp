@@ -11,16 +11,16 @@ void BaseScreenIndicatorWindow::Start() { _containerTpl->gameObject()->SetActive
 
 void BaseScreenIndicatorWindow::LateUpdate() {
     const size_t wanted = Targets().size();
-    while (containers_.size() < wanted) {
+    while (Containers.size() < wanted) {
         engine::GameObject* copy = engine::GameObject::Instantiate(*_containerTpl->gameObject(), &transform());
         ScreenWaypoint container{copy->GetComponent<engine::RectTransform>(),
                                  copy->GetComponentInChildren<engine::Image>(true),
                                  copy->GetComponentInChildren<engine::Text>(true), copy};
-        containers_.push_back(container);
-        OnAddContainer(containers_.back());
+        Containers.push_back(container);
+        OnAddContainer(Containers.back());
     }
     UpdateWaypoints();
-    lastCount_ = static_cast<int>(containers_.size());
+    LastCount = static_cast<int>(Containers.size());
 }
 
 engine::Vector3 BaseScreenIndicatorWindow::PointOf(const IScreenIndicatorWaypoint& target) {
@@ -34,7 +34,7 @@ engine::Vector3 BaseScreenIndicatorWindow::CanvasPositionOf(const IScreenIndicat
 void BaseScreenIndicatorWindow::UpdateWaypoints() {
     const std::vector<IScreenIndicatorWaypoint*>& targets = Targets();
     // Containers are never removed, so they are at least as many as at the last frame.
-    for (size_t i = 0; i < containers_.size(); ++i) UpdateContainer(containers_[i], i < targets.size() ? targets[i] : nullptr);
+    for (size_t i = 0; i < Containers.size(); ++i) UpdateContainer(Containers[i], i < targets.size() ? targets[i] : nullptr);
 }
 
 void BaseScreenIndicatorWindow::UpdateContainer(ScreenWaypoint& container,

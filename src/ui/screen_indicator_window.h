@@ -36,7 +36,10 @@ public:
     BaseScreenIndicatorWindow(const BaseScreenIndicatorWindow& other)
         : ParameterlessWindow(other), _containerTpl(other._containerTpl) {}
 
-    const std::vector<ScreenWaypoint>& Containers() const { return containers_; }
+    // The icons made so far (only ever hidden, never removed), and how many there were at
+    // the end of the previous frame.
+    std::vector<ScreenWaypoint> Containers;
+    int LastCount = 0;
 
 protected:
     void Start() override;
@@ -50,9 +53,6 @@ protected:
     // The windows' canvas position of the point YOffset above the target.
     static engine::Vector3 CanvasPositionOf(const IScreenIndicatorWaypoint& target);
     static engine::Vector3 PointOf(const IScreenIndicatorWaypoint& target);
-
-    std::vector<ScreenWaypoint> containers_;
-    int lastCount_ = 0;
 
 private:
     friend void RegisterUiWindowComponents();

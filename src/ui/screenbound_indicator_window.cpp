@@ -49,10 +49,10 @@ void ScreenboundIndicatorWindow::UpdateWaypoints() {
     std::stable_sort(_buffer.begin(), _buffer.end(), [this](const auto* a, const auto* b) {
         return _targetComparer.Compare(*a, *b) < 0;
     });
-    const size_t shown = std::min(containers_.size(), static_cast<size_t>(std::max(_maxIcons, 0)));
-    const size_t count = std::min(std::max(shown, static_cast<size_t>(lastCount_)), containers_.size());
+    const size_t shown = std::min(Containers.size(), static_cast<size_t>(std::max(_maxIcons, 0)));
+    const size_t count = std::min(std::max(shown, static_cast<size_t>(LastCount)), Containers.size());
     for (size_t i = 0; i < count; ++i) {
-        UpdateContainer(i, containers_[i], _arrows[i], i < _buffer.size() ? _buffer[i] : nullptr);
+        UpdateContainer(i, Containers[i], _arrows[i], i < _buffer.size() ? _buffer[i] : nullptr);
     }
 }
 

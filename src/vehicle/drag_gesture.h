@@ -22,8 +22,6 @@ public:
     // keySpeed pixels a second (real time), at most keyReach pixels from the press.
     Frame Read(float keySpeed, float keyReach);
 
-    bool active() const { return source_ != Source::None; }
-
 private:
     enum class Source { None, Mouse, Touch, Keys };
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/win_or_lose.h"
 #include "levelflow/levelflow_fixture.h"
 #include "save/save.h"
 #include "screens/level_progress_window.h"
 #include "ui/windows_controller.h"
-#include "util/assets.h"
 
 namespace screenstest {
 namespace {
@@ -16,10 +16,11 @@ namespace {
 class LevelProgressTest : public levelflowtest::LevelFlowTest {
 protected:
     LevelProgressTest() {
-        windows = game::Assets::Create<game::WindowsController>("Main/Windows");
-        windows->Init();
-        root->SetWindows(windows);
+        windows = &Windows();
         Create();
+        // The strip is watched with the player anywhere on the track, the finish included,
+        // so the finish line does not end the race here.
+        Level()->_finishObject->GetComponent<game::WinOrLose>()->_isActive = false;
     }
 
     // Where the player stands at a share of the way from the start to the finish.

@@ -159,7 +159,7 @@ TEST_F(IndicatorsTest, OnlyTheTwoNearestScreenboundWaypointsGetIcons) {
     TestWaypoint far({-1, 0, 10}, 1, dot), near({1, 0, 10}, 1, dot), middle({0, 0, 10}, 1, dot);
     BaseScreenIndicatorWindow::ActiveScreenboundWaypoints = {&far, &near, &middle};
     Frames(1);
-    const auto& icons = window->Containers();
+    const auto& icons = window->Containers;
     ASSERT_EQ(icons.size(), 3u);
     EXPECT_TRUE(icons[0].Instance->activeSelf());
     EXPECT_TRUE(icons[1].Instance->activeSelf());
@@ -187,7 +187,7 @@ TEST_F(IndicatorsTest, IconsShrinkWithDistanceAndOffScreenOnesSitAtThePaddedEdge
     stray->transform().SetPosition({0, 0, 10});
     engine::GameObject::Create("StrayLevel")->AddComponent<TestLevel>()->_player = stray;
     Frames(1);
-    const game::ScreenWaypoint& icon = window->Containers()[0];
+    const game::ScreenWaypoint& icon = window->Containers[0];
     EXPECT_FLOAT_EQ(icon.Image->transform().localScale().x, 0.5f * 2) << "no level runs: the smallest icon";
 
     engine::GameObject* player = RunLevelWithPlayer();
@@ -229,7 +229,7 @@ TEST_F(IndicatorsTest, ADisabledWaypointLosesItsIconNextFrameAndIconsAreKept) {
     first->transform().SetPosition({1, 0, 10});
     second->transform().SetPosition({-1, 0, 10});
     Frames(1);
-    const auto& icons = window->Containers();
+    const auto& icons = window->Containers;
     ASSERT_EQ(icons.size(), 2u);
     EXPECT_THAT(Position(icons[0]), Near(Vector2{64, 0}));
     EXPECT_THAT(icons[0].Transform->transform().localScale(), Near(Vector3{1.5f, 1.5f, 1.5f}));
