@@ -1,7 +1,5 @@
 #include "app/autoplay_driver.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/layer_mask.h"
@@ -12,30 +10,34 @@
 namespace game {
 namespace {
 
-// Distances ahead of the vehicle where the bot looks for ground, world units.
-constexpr float kLookAhead[] = {2.5f, 4.5f, 6.5f, 8.5f};
+// Where the bot looks, in world units along the track from the vehicle: a little behind
+// (so it lets go only once past) to a little ahead (so it takes off in time).
+constexpr float kLookFrom = -1.0f;
+constexpr float kLookTo = 3.0f;
+constexpr float kLookStep = 0.5f;
 // Ground further below the vehicle than this is a pit, not the road going on.
 constexpr float kPitDrop = 2.5f;
-// How high above the ground it left the plane is held.
-constexpr float kCruiseClimb = 2.5f;
-// How far ahead a wall is too close to drive on.
-constexpr float kWallDistance = 3.0f;
+// The drag held while flying, as a share of the vehicle's longest drag: a shallow climb
+// that clears the far edge without losing much speed.
+constexpr float kClimbShare = 0.1f;
 
-engine::LayerMask GroundMask() { return engine::LayerMask::GetMask("Ground"); }
-
-// Whether ground lies under the point x ahead, within kPitDrop below the vehicle.
-bool GroundAt(const engine::Vector3& vehicle, float ahead) {
-    const engine::Vector3 from{vehicle.x + ahead, vehicle.y + 1.5f, vehicle.z};
-    return engine::Physics::Raycast(from, {0, -1, 0}, 1.5f + kPitDrop, GroundMask(),
+bool GroundBelow(float x, const engine::Vector3& vehicle) {
+    const engine::Vector3 from{x, vehicle.y + 1.5f, vehicle.z};
+    return engine::Physics::Raycast(from, {0, -1, 0}, 1.5f + kPitDrop, engine::LayerMask::GetMask("Ground"),
                                     engine::QueryTriggerInteraction::Ignore);
 }
 
-// Whether solid ground rises steeply right in front of the vehicle.
+bool MoundAt(float x, const engine::Vector3& vehicle) {
+    const engine::Vector3 from{x, vehicle.y + 6.0f, vehicle.z};
+    return engine::Physics::Raycast(from, {0, -1, 0}, 8.0f, engine::LayerMask::GetMask("Water"),
+                                    engine::QueryTriggerInteraction::Collide);
+}
+
+// Solid ground rising steeply right in front of the vehicle.
 bool WallAhead(const engine::Vector3& vehicle) {
-    const engine::Vector3 low{vehicle.x, vehicle.y + 0.2f, vehicle.z};
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(low, {1, 0, 0}, hit, kWallDistance, GroundMask(),
-                                  engine::QueryTriggerInteraction::Ignore)) {
+    if (!engine::Physics::Raycast({vehicle.x, vehicle.y + 0.2f, vehicle.z}, {1, 0, 0}, hit, kLookTo,
+                                  engine::LayerMask::GetMask("Ground"), engine::QueryTriggerInteraction::Ignore)) {
         return false;
     }
     // A slope a car can climb turns its face up; a wall faces the vehicle.
@@ -44,54 +46,31 @@ bool WallAhead(const engine::Vector3& vehicle) {
 
 }  // namespace
 
+bool AutoplayDriver::HazardAhead(const engine::Vector3& position) {
+    for (float ahead = kLookFrom; ahead <= kLookTo; ahead += kLookStep) {
+        const float x = position.x + ahead;
+        if (!GroundBelow(x, position) || MoundAt(x, position)) return true;
+    }
+    return WallAhead(position);
+}
+
 void AutoplayDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
-    if (!vehicle.gameActive) {
-        LetGo(hand);
+    const bool fly = vehicle.gameActive && (HazardAhead(vehicle.transform().position()) || vehicle.inGround);
+    if (!fly) {
+        if (hand.held()) hand.Release();
         return;
     }
-    const engine::Vector3 position = vehicle.transform().position();
-    switch (Look(vehicle)) {
-        case Need::TakeOff:
-            cruiseHeight_ = position.y + kCruiseClimb;
-            Drag(vehicle, hand, 0.6f);
-            break;
-        case Need::Fly:
-            // Climb to the cruise height and hold it; never point down while held, or
-            // touching ground would dig in instead of landing.
-            Drag(vehicle, hand, std::clamp((cruiseHeight_ - position.y) / kCruiseClimb, 0.15f, 0.6f));
-            break;
-        case Need::Drive:
-            LetGo(hand);
-            break;
-    }
-}
-
-AutoplayDriver::Need AutoplayDriver::Look(const PlayerControl& vehicle) const {
-    const engine::Vector3 position = vehicle.transform().position();
-    bool gap = false;
-    for (float ahead : kLookAhead) gap = gap || !GroundAt(position, ahead);
-    const bool wall = WallAhead(position);
-    if (vehicle.Type() == PlayerControl::VehicleType::PLANE) {
-        // Keep flying while a gap or a wall is still ahead, or the ground is not yet
-        // under the plane.
-        return gap || wall || !GroundAt(position, 0) ? Need::Fly : Need::Drive;
-    }
-    if (vehicle.Type() == PlayerControl::VehicleType::CAR && (gap || wall)) return Need::TakeOff;
-    return Need::Drive;
-}
-
-void AutoplayDriver::Drag(const PlayerControl& vehicle, AutoplayHand& hand, float share) {
     const engine::Vector2 press{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.4f};
     if (!hand.held()) {
         hand.Press(press);
+        heldFrames_ = 0;
         return;
     }
+    // Up to take off, a touch down once in the air (which frees a plane that a ceiling
+    // held level), then up again.
+    const float share = ++heldFrames_ == 2 ? -kClimbShare : kClimbShare;
     const engine::Vector2 target{press.x, press.y + share * vehicle._maxDirectionMagnitude};
     if (target.y != hand.position().y) hand.MoveTo(target);
-}
-
-void AutoplayDriver::LetGo(AutoplayHand& hand) {
-    if (hand.held()) hand.Release();
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The bot's driving on the shipped race tracks: with only the drag a player has, it gets
-// the real vehicle from the start line through every track to its finish.
+// the real vehicle through every track to its finish ahead of the real opponent.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/resources/resources.h"
+#include "engine/spline/path_follower.h"
 #include "engine/templates/engine_components.h"
 #include "engine/ui/ui_registration.h"
 #include "engine/window/screen.h"
@@ -40,28 +41,30 @@ protected:
     engine::Engine engine;
 };
 
-TEST_P(AutoplayDriverTest, ReachesTheFinish) {
+TEST_P(AutoplayDriverTest, BeatsTheOpponentToTheFinish) {
     const std::string path = "Levels/Level" + std::to_string(GetParam());
     const auto* level_template = engine::Resources::Load<engine::GameObject>(path);
     ASSERT_NE(level_template, nullptr) << path;
     engine::GameObject* level = engine::GameObject::Instantiate(*level_template);
-    const auto* player_template = engine::Resources::Load<engine::GameObject>("Objects/Player/Player");
-    engine::GameObject* player = engine::GameObject::Instantiate(*player_template, &level->transform());
-    player->transform().SetPosition({0, 0.6f, -2.5f});
+    engine::GameObject* player = level->transform().Find("Player")->gameObject();
+    engine::GameObject* opponent = level->transform().Find("Opponent")->gameObject();
     auto* vehicle = player->GetComponent<PlayerControl>();
-    engine.RunFrames(2, 1.0 / 60);
+    engine.RunFrames(1, 1.0 / 60);
     vehicle->ActivateGame();
+    opponent->GetComponent<engine::PathFollower>()->follow = true;
 
     const float finish = level->transform().Find("Finish")->position().x;
     AutoplayHand hand;
     AutoplayDriver driver;
     float lowest = 0;
-    for (int frame = 0; frame < 60 * 60 && player->transform().position().x < finish; ++frame) {
+    for (int frame = 0; frame < 60 * 60 && player->transform().position().x < finish &&
+                        opponent->transform().position().x < finish;
+         ++frame) {
         driver.Drive(*vehicle, hand);
         engine.Frame(1.0 / 60);
         lowest = std::min(lowest, player->transform().position().y);
     }
-    EXPECT_GE(player->transform().position().x, finish) << path;
+    EXPECT_GE(player->transform().position().x, finish) << path << ": the opponent got there first";
     // Never down in a pit: the pits lie well below the road.
     EXPECT_GT(lowest, -1.0f) << path;
 }
