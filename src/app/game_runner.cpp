@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
 
+#include "app/autoplay_bot.h"
 #include "app/game_components.h"
 #include "app/game_scenes.h"
 #include "app/settings.h"
@@ -74,6 +76,15 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
     return std::make_unique<engine::Window>(settings);
 }
 
+// The bot plays from the first frame on, kept across the scene loads of start-up.
+void StartBot(std::optional<int> levels) {
+    auto* holder = engine::GameObject::Create("Autoplay");
+    engine::GameObject::DontDestroyOnLoad(holder);
+    auto* bot = holder->AddComponent<AutoplayBot>();
+    bot->levels = levels;
+    bot->report = [](const std::string& line) { std::cout << line << std::endl; };
+}
+
 int WriteScreenshot(const engine::Renderer* renderer, const std::string& path) {
     try {
         if (!renderer) throw std::logic_error("Nothing was drawn.");
@@ -133,6 +144,7 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     engine::TweenManager::Install(*engine_);
     BuildScenes(engine_->scenes());
     engine_->scenes().LoadScene(FirstScene(options));
+    if (options.autoplay) StartBot(options.levels);
     last_ = SteadyClock::now();
 }
 

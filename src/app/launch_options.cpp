@@ -37,6 +37,11 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
                                   "Advance every frame by S seconds instead of the real time")
                        ->check(CLI::Range(1e-4, 1.0));
     auto* seed_opt = cli.add_option("--seed", seed, "Seed of the shared random generator");
+    auto* autoplay_opt = cli.add_flag("--autoplay", options.autoplay, "A bot plays the game as a player would");
+    int levels = 0;
+    auto* levels_opt = cli.add_option("--levels", levels, "With --autoplay: quit after N levels")
+                           ->check(CLI::PositiveNumber)
+                           ->needs(autoplay_opt);
     cli.add_option("--data-dir", options.dataDir,
                    "Folder for saves and preferences (default $XDG_DATA_HOME/triform)");
     cli.add_option("--assets-dir", options.assetsDir, "Folder holding Resources/")
@@ -61,6 +66,10 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     if (frames_opt->count() > 0) options.frames = frames;
     if (dt_opt->count() > 0) options.fixedDeltaTime = fixed_dt;
     if (seed_opt->count() > 0) options.seed = seed;
+    if (levels_opt->count() > 0) options.levels = levels;
+    // Nobody watches a headless bot: it plays at 60 frames a second of game time, as fast
+    // as the machine can.
+    if (options.autoplay && options.headless && !options.fixedDeltaTime) options.fixedDeltaTime = 1.0 / 60.0;
     options.logLevel = *engine::ParseLogLevel(log_level);
     return {options, 0};
 }

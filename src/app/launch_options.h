@@ -20,6 +20,8 @@ struct LaunchOptions {
     std::optional<int64_t> frames;        // stop after this many frames
     std::optional<double> fixedDeltaTime;  // seconds per frame, for deterministic runs
     std::optional<uint32_t> seed;
+    bool autoplay = false;                // a bot plays, pressing buttons and dragging as a player does
+    std::optional<int> levels;             // with autoplay: quit after this many levels
     std::string dataDir;                   // empty: the platform default
     std::string assetsDir;                 // empty: the installed assets
     engine::LogLevel logLevel = engine::LogLevel::Info;

@@ -1,0 +1,68 @@
+// Headless simulation speed of one race level played by the bot: the game runs at a fixed
+// 60 frames a second of game time as fast as it can, and the figure is the game time of
+// the level (from the Play press to the result) over the real time it took, in multiples
+// of real time. Goal: over 500x (build/release/bench/bench_simulation_bench).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/g.h"
+#include "app/game_loop.h"
+#include "app/game_runner.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "headless_game.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+game::LaunchOptions BotRun(const std::filesystem::path& data) {
+    game::LaunchOptions options = benchgame::HeadlessRun(data);
+    options.autoplay = true;
+    options.levels = 1;
+    return options;
+}
+
+void BM_OneRaceLevelWithTheBot(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "triform-simulation-bench";
+    double totalGame = 0;
+    double totalReal = 0;
+    for (auto _ : state) {
+        benchgame::FreshStart(data);
+        game::GameRunner runner(BotRun(data));
+
+        Clock::time_point launched;
+        double gameAtLaunch = 0;
+        double realSeconds = 0;
+        double gameSeconds = 0;
+        bool watching = false;
+        while (runner.RunFrame()) {
+            game::G* root = game::G::Instance();
+            if (watching || !root || !root->Game()) continue;
+            watching = true;
+            root->Game()->OnLaunch.Subscribe([&] {
+                launched = Clock::now();
+                gameAtLaunch = static_cast<double>(engine::Time::time());
+            });
+            root->Game()->OnComplete.Subscribe([&](game::EnumLevelResult) {
+                realSeconds = std::chrono::duration<double>(Clock::now() - launched).count();
+                gameSeconds = static_cast<double>(engine::Time::time()) - gameAtLaunch;
+            });
+        }
+        state.SetIterationTime(realSeconds);
+        totalGame += gameSeconds;
+        totalReal += realSeconds;
+    }
+    std::filesystem::remove_all(data);
+    state.counters["level_game_seconds"] = totalGame / static_cast<double>(state.iterations());
+    state.counters["times_real_time"] = totalReal > 0 ? totalGame / totalReal : 0;
+    state.counters["goal_times_real_time"] = 500;
+}
+BENCHMARK(BM_OneRaceLevelWithTheBot)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
