@@ -15,16 +15,23 @@ namespace {
 constexpr float kLookFrom = -1.0f;
 constexpr float kLookTo = 3.0f;
 constexpr float kLookStep = 0.5f;
-// Ground further below the vehicle than this is a pit, not the road going on.
+// Ground whose top lies further below the road the vehicle last drove on than this is a
+// pit, not the road going on.
 constexpr float kPitDrop = 2.5f;
+// How far down the bot looks for ground: deeper than any climb it makes.
+constexpr float kProbeDepth = 60.0f;
 // The drag held while flying, as a share of the vehicle's longest drag: a shallow climb
 // that clears the far edge without losing much speed.
 constexpr float kClimbShare = 0.1f;
 
-bool GroundBelow(float x, const engine::Vector3& vehicle) {
-    const engine::Vector3 from{x, vehicle.y + 1.5f, vehicle.z};
-    return engine::Physics::Raycast(from, {0, -1, 0}, 1.5f + kPitDrop, engine::LayerMask::GetMask("Ground"),
-                                    engine::QueryTriggerInteraction::Ignore);
+// The top of the ground below x, if there is any within reach.
+std::optional<float> GroundTopBelow(float x, const engine::Vector3& vehicle) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast({x, vehicle.y + 1.5f, vehicle.z}, {0, -1, 0}, hit, kProbeDepth,
+                                  engine::LayerMask::GetMask("Ground"), engine::QueryTriggerInteraction::Ignore)) {
+        return std::nullopt;
+    }
+    return hit.point.y;
 }
 
 bool MoundAt(float x, const engine::Vector3& vehicle) {
@@ -46,16 +53,24 @@ bool WallAhead(const engine::Vector3& vehicle) {
 
 }  // namespace
 
-bool AutoplayDriver::HazardAhead(const engine::Vector3& position) {
+bool AutoplayDriver::HazardAhead(const engine::Vector3& position) const {
     for (float ahead = kLookFrom; ahead <= kLookTo; ahead += kLookStep) {
         const float x = position.x + ahead;
-        if (!GroundBelow(x, position) || MoundAt(x, position)) return true;
+        const std::optional<float> top = GroundTopBelow(x, position);
+        if (!top || *top < *roadTop_ - kPitDrop || MoundAt(x, position)) return true;
     }
     return WallAhead(position);
 }
 
 void AutoplayDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
-    const bool fly = vehicle.gameActive && (HazardAhead(vehicle.transform().position()) || vehicle.inGround);
+    const engine::Vector3 position = vehicle.transform().position();
+    // The bot flies only while it holds the drag: let go, the vehicle is on the road or
+    // coming down to it, and the ground below it is the road.
+    if (!roadTop_ || !hand.held()) {
+        if (const std::optional<float> top = GroundTopBelow(position.x, position)) roadTop_ = *top;
+    }
+    if (!roadTop_) return;
+    const bool fly = vehicle.gameActive && (HazardAhead(position) || vehicle.inGround);
     if (!fly) {
         if (hand.held()) hand.Release();
         return;

@@ -6,6 +6,8 @@
 // that a ceiling holds level is freed by a short touch down. Once the way ahead is clear
 // it lets go, so the plane noses down and lands as a car.
 
+#include <optional>
+
 #include "app/autoplay_hand.h"
 #include "engine/core/math.h"
 
@@ -21,9 +23,11 @@ public:
 
 private:
     // Whether a gap, a mound or a wall lies just ahead of (or under) the vehicle.
-    static bool HazardAhead(const engine::Vector3& position);
+    bool HazardAhead(const engine::Vector3& position) const;
 
     int heldFrames_ = 0;
+    // The top of the road where the vehicle last drove without the drag held.
+    std::optional<float> roadTop_;
 };
 
 }  // namespace game
