@@ -23,6 +23,7 @@ void Transform::RefreshWorld() const {
                           glm::scale(Matrix4(1.0f), localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    lossyScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
     worldStale_ = false;
 }
 
@@ -58,7 +59,9 @@ void Transform::SetRotation(const Quaternion& world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!parent_) return localScale_;
+    if (worldStale_) RefreshWorld();
+    return lossyScale_;
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {

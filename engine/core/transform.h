@@ -1,9 +1,9 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent, and its place in
-// the hierarchy: the parent and the ordered children. The world matrix and rotation are
-// kept from their last reading until this transform or an ancestor changes: a change
-// marks the subtree below it, so a reading costs one matrix product at most per level
-// that moved, not a walk to the root every time.
+// the hierarchy: the parent and the ordered children. The world matrix, rotation and
+// scale are kept from their last reading until this transform or an ancestor changes: a
+// change marks the subtree below it, so a reading costs one matrix product at most per
+// level that moved, not a walk to the root every time.
 
 #include <memory>
 #include <string_view>
@@ -109,6 +109,7 @@ private:
     mutable bool worldStale_ = true;
     mutable Matrix4 world_{1.0f};
     mutable Quaternion worldRotation_ = kIdentityRotation;
+    mutable Vector3 lossyScale_{1, 1, 1};
 };
 
 }  // namespace engine

@@ -57,12 +57,15 @@ TEST_F(EngineTest, WorldPlaceFollowsEveryChangeAboveAfterAReading) {
         leaf->transform().SetLocalPosition({0, 1, 0});
         EXPECT_TRUE(Near(leaf->transform().position(), {1, 1, 0})) << c.change;
         (void)leaf->transform().rotation();
+        (void)leaf->transform().lossyScale();
 
         c.apply(root->transform(), middle->transform(), other->transform());
         EXPECT_TRUE(Near(leaf->transform().position(), c.expected)) << c.change;
         const Vector3 up = leaf->transform().up();
         const Vector3 expected_up = c.change == std::string("root turned") ? Vector3{-1, 0, 0} : Vector3{0, 1, 0};
         EXPECT_TRUE(Near(up, expected_up)) << c.change;
+        const Vector3 expected_scale = c.change == std::string("middle scaled") ? Vector3{2, 2, 2} : Vector3{1, 1, 1};
+        EXPECT_TRUE(Near(leaf->transform().lossyScale(), expected_scale)) << c.change;
     }
 }
 
