@@ -72,6 +72,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 void GameObject::AddChild(std::unique_ptr<GameObject> child) {
     child->scene_ = nullptr;
     child->transform_.parent_ = &transform_;
+    child->transform_.MarkWorldStale();
     GameObject* raw = child.get();
     transform_.children_.push_back(std::move(child));
     Lifecycle::Refresh(*raw);
@@ -166,6 +167,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, const Vector3& p
 void GameObject::AddChildWithoutRefresh(std::unique_ptr<GameObject> child) {
     child->scene_ = nullptr;
     child->transform_.parent_ = &transform_;
+    child->transform_.MarkWorldStale();
     transform_.children_.push_back(std::move(child));
 }
 

@@ -12,10 +12,23 @@
 
 namespace engine {
 
-Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (const auto& child : children_) child->transform_.MarkWorldStale();
+}
+
+void Transform::RefreshWorld() const {
+    const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(Matrix4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldRotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    worldStale_ = false;
+}
+
+const Matrix4& Transform::localToWorldMatrix() const {
+    if (worldStale_) RefreshWorld();
+    return world_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -31,15 +44,17 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (worldStale_) RefreshWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -159,10 +174,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(world_position);
         SetRotation(world_rotation);
         const Vector3 parent_scale = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
-        localScale_ = {parent_scale.x != 0 ? world_scale.x / parent_scale.x : world_scale.x,
+        SetLocalScale({parent_scale.x != 0 ? world_scale.x / parent_scale.x : world_scale.x,
                        parent_scale.y != 0 ? world_scale.y / parent_scale.y : world_scale.y,
-                       parent_scale.z != 0 ? world_scale.z / parent_scale.z : world_scale.z};
+                       parent_scale.z != 0 ? world_scale.z / parent_scale.z : world_scale.z});
     }
+    MarkWorldStale();
     Lifecycle::Refresh(*gameObject_);
 }
 

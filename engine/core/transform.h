@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale of a GameObject relative to its parent, and its place in
-// the hierarchy: the parent and the ordered children.
+// the hierarchy: the parent and the ordered children. The world matrix and rotation are
+// kept from their last reading until this transform or an ancestor changes: a change
+// marks the subtree below it, so a reading costs one matrix product at most per level
+// that moved, not a walk to the root every time.
 
 #include <memory>
 #include <string_view>
@@ -22,13 +25,22 @@ public:
 
     // --- local space ---
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        MarkWorldStale();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        MarkWorldStale();
+    }
     Vector3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = EulerDegrees(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(EulerDegrees(degrees)); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        MarkWorldStale();
+    }
 
     // --- world space ---
     Vector3 position() const;
@@ -44,7 +56,7 @@ public:
     Vector3 right() const { return rotation() * Vector3{1, 0, 0}; }
     Vector3 up() const { return rotation() * Vector3{0, 1, 0}; }
 
-    Matrix4 localToWorldMatrix() const;
+    const Matrix4& localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -82,6 +94,11 @@ private:
     friend class Lifecycle;
 
     std::vector<std::unique_ptr<GameObject>>* Siblings() const;
+    // Called on every change of the local values or the parent. A stale transform has
+    // only stale descendants (reading one refreshes its ancestors first), so the walk
+    // stops at the first stale one.
+    void MarkWorldStale();
+    void RefreshWorld() const;
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -89,6 +106,9 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = kIdentityRotation;
     Vector3 localScale_{1, 1, 1};
+    mutable bool worldStale_ = true;
+    mutable Matrix4 world_{1.0f};
+    mutable Quaternion worldRotation_ = kIdentityRotation;
 };
 
 }  // namespace engine

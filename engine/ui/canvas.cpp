@@ -18,7 +18,7 @@ void LayOutChildren(const Transform& parent, const Rect& parentRect) {
         RectTransform* rect = child->gameObject()->GetComponent<RectTransform>();
         if (!rect) continue;
         rect->ApplyLayout(parentRect);
-        LayOutChildren(*child, rect->rect());
+        LayOutChildren(*child, rect->RectIn(parentRect));
     }
 }
 

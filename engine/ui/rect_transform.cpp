@@ -20,8 +20,10 @@ Rect RectTransform::ParentRect() const {
     return parent ? parent->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const {
-    const Vector2 size = ParentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    const Vector2 size = parentRect.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

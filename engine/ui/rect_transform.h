@@ -42,6 +42,9 @@ public:
     // The rectangle in this object's local space: its lower-left corner relative to the
     // pivot, and its size.
     Rect rect() const;
+    // The same rectangle for a parent rectangle the caller already knows (the layout
+    // pass), without walking up the hierarchy.
+    Rect RectIn(const Rect& parentRect) const;
     // The parent's RectTransform, or null for the root of a UI tree.
     RectTransform* parentRectTransform() const;
 

@@ -8,7 +8,6 @@
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/core/per_engine.h"
-#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -54,17 +53,13 @@ UiSystem& UiSystem::Install(Engine& engine) {
     InputState& input = Input::Install(engine);
     auto system = std::make_shared<UiSystem>();
     PerEngine<UiSystem>::Bind(engine, system);
-    UiSystem* ui = system.get();
     engine.AddFrameStartHook([system, &input] {
         system->LayOut();
         system->router_.Process(input, *system);
     });
-    // The renderer's UI pass builds the lists itself (at the window's size) when it runs
-    // first; then this hook has nothing left to do for the frame.
-    engine.AddRenderHook([ui] {
-        if (ui->builtFrame_ != Time::frameCount()) ui->BuildDrawLists();
-    });
-    return *ui;
+    // Draw lists are built by whoever draws (the renderer's UI pass at the window's
+    // size): a headless run without a picture never builds them.
+    return *system;
 }
 
 UiSystem& UiSystem::Current() {
@@ -109,7 +104,6 @@ void UiSystem::LayOut() {
 }
 
 const std::vector<CanvasDrawList>& UiSystem::BuildDrawLists() {
-    builtFrame_ = Time::frameCount();
     LayOut();
     const std::vector<Canvas*> roots = RootCanvases();
     lists_.resize(roots.size());

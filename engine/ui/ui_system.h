@@ -53,7 +53,6 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     Vector2 screen_{360, 640};
     std::vector<CanvasDrawList> lists_;
-    long long builtFrame_ = -1;  // the frame the lists were last built in
     struct Target {
         Graphic* graphic;
         bool clipped;

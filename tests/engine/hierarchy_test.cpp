@@ -1,5 +1,7 @@
 #include <glm/gtc/epsilon.hpp>
 
+#include <string>
+
 #include "engine_fixture.h"
 
 namespace {
@@ -24,6 +26,44 @@ TEST_F(EngineTest, WorldPositionComposesParentTranslationRotationAndScale) {
     child->transform().SetPosition({10, 4, 0});
     EXPECT_TRUE(Near(child->transform().localPosition(), {0, 2, 0}));
     EXPECT_TRUE(Near(child->transform().lossyScale(), {2, 2, 2}));
+}
+
+// A grandchild's world place is read, then something above it changes: the next reading
+// must see the change, however it was made.
+TEST_F(EngineTest, WorldPlaceFollowsEveryChangeAboveAfterAReading) {
+    struct Case {
+        const char* change;
+        void (*apply)(Transform& root, Transform& middle, Transform& other);
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"root moved", [](Transform& root, Transform&, Transform&) { root.SetLocalPosition({5, 0, 0}); }, {6, 1, 0}},
+        {"root turned", [](Transform& root, Transform&, Transform&) { root.SetLocalEulerAngles({0, 0, 90}); },
+         {-1, 1, 0}},
+        {"middle scaled", [](Transform&, Transform& middle, Transform&) { middle.SetLocalScale({2, 2, 2}); },
+         {1, 2, 0}},
+        {"middle moved in world space",
+         [](Transform&, Transform& middle, Transform&) { middle.SetPosition({0, 3, 0}); }, {0, 4, 0}},
+        {"middle re-parented", [](Transform&, Transform& middle, Transform& other) { middle.SetParent(&other, false); },
+         {8, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        GameObject* root = GameObject::Create("Root");
+        GameObject* other = GameObject::Create("Other");
+        other->transform().SetLocalPosition({7, 0, 0});
+        GameObject* middle = GameObject::Create("Middle", &root->transform());
+        middle->transform().SetLocalPosition({1, 0, 0});
+        GameObject* leaf = GameObject::Create("Leaf", &middle->transform());
+        leaf->transform().SetLocalPosition({0, 1, 0});
+        EXPECT_TRUE(Near(leaf->transform().position(), {1, 1, 0})) << c.change;
+        (void)leaf->transform().rotation();
+
+        c.apply(root->transform(), middle->transform(), other->transform());
+        EXPECT_TRUE(Near(leaf->transform().position(), c.expected)) << c.change;
+        const Vector3 up = leaf->transform().up();
+        const Vector3 expected_up = c.change == std::string("root turned") ? Vector3{-1, 0, 0} : Vector3{0, 1, 0};
+        EXPECT_TRUE(Near(up, expected_up)) << c.change;
+    }
 }
 
 TEST_F(EngineTest, EulerDegreesRoundTrip) {
