@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/resources/resources.h"
 #include "engine/spline/path_follower.h"
 #include "opponents/police.h"
@@ -105,6 +106,26 @@ TEST_F(LevelTemplatesTest, TheOpponentChangesFormAlongTheTrack) {
     const game::TrackSpan& gap = layout.gaps.at(0);
     EXPECT_EQ(shownAt((gap.x0 + gap.x1) / 2), kPlane);
     EXPECT_EQ(shownAt(gap.x1 + 3), kCar);
+}
+
+}  // namespace
+
+namespace {
+
+// The finish line is crossed at any height: a plane that flies over the finish gate has
+// still crossed it first, so the trigger reaches from the road far up into the sky.
+TEST_F(LevelTemplatesTest, TheFinishCatchesARacerAtAnyFlyingHeight) {
+    constexpr float kHighFlight = 150;
+    for (int id = 1; id <= 8; ++id) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        auto* level = game::Assets::Create<engine::GameObject>("Levels/Level" + std::to_string(id));
+        auto* finish = level->transform().Find("Finish")->gameObject();
+        const engine::Vector3 line = finish->transform().position();
+        const engine::Bounds reach = finish->GetComponent<engine::BoxCollider>()->bounds();
+        for (const float height : {0.5f, 15.0f, 40.0f, kHighFlight}) {
+            EXPECT_TRUE(reach.Contains(line + engine::Vector3{0, height, 0})) << "a racer " << height << " up";
+        }
+    }
 }
 
 }  // namespace
