@@ -1,8 +1,16 @@
 // Cost of the UI per frame on a screen of 200 elements (panels, sliced buttons with
-// labels, fill bars, icons) at 1080x1920: layout plus draw-list building, and the CPU
-// rasterizer's drawing of that list as a second figure. Goal: under 2 ms per frame for
-// layout and draw lists (the median of the repetitions).
+// labels, fill bars, icons) at 1080x1920: layout plus draw-list building; a whole frame
+// of that screen drawn by the GL renderer offscreen in the game's 540x960 window, timed
+// to the end of the GPU's work (on a machine without a GPU that is Mesa's software
+// rasterizer, most of the figure); and the CPU rasterizer's drawing of the list (what
+// the tests use) as a third figure. Goal: under 2 ms per frame for the layout and draw
+// (the medians).
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 
 #include <memory>
 #include <string>
@@ -10,6 +18,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -18,6 +27,7 @@
 #include "engine/ui/sprite_shapes.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "engine/window/window.h"
 
 namespace {
 
@@ -83,6 +93,32 @@ void BM_LayoutAndDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutAndDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void BM_GpuFrameOffscreen(benchmark::State& state) {
+    engine::WindowSettings settings;
+    settings.width = 540;
+    settings.height = 960;
+    settings.hidden = true;
+    settings.vsync = false;
+    engine::Window window(settings);
+    Screen screen;
+    engine::Renderer renderer(screen.engine, window);
+    screen.engine.RunFrames(10, 1.0 / 60);  // glyphs and sprites uploaded
+    glFinish();
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.engine.Frame(1.0 / 60);
+        glFinish();
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count());
+        milliseconds.push_back(spent.count() * 1000.0);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+}
+BENCHMARK(BM_GpuFrameOffscreen)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_SoftwareRaster(benchmark::State& state) {
     Screen screen;
     const auto& lists = screen.ui.BuildDrawLists();
@@ -93,4 +129,12 @@ BENCHMARK(BM_SoftwareRaster)->Unit(benchmark::kMillisecond)->Repetitions(3)->Rep
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Drawn offscreen, with or without a display.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
