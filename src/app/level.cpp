@@ -13,6 +13,7 @@
 #include "screens/traffic_light_window.h"
 #include "screens/tutorial_window.h"
 #include "screens/win_window.h"
+#include "services/vibration.h"
 #include "ui/windows_controller.h"
 #include "vehicle/health_component.h"
 #include "vehicle/player_control.h"
@@ -71,6 +72,8 @@ void Level::CloseRaceWindows() {
 void Level::Victory() {
     CloseRaceWindows();
     LevelWindows().ShowWindow<WinWindow>();
+    // The phone tells the result too, when the player keeps vibration on.
+    Vibration::VibrateSuccess();
     Save::Progress().IncLevel();
     OnVictory.Raise();
 }
@@ -78,6 +81,7 @@ void Level::Victory() {
 void Level::Lose() {
     CloseRaceWindows();
     LevelWindows().ShowWindow<LoseWindow>();
+    Vibration::VibrateFailure();
     ControlOf(*_player).StopGame();
     OnLose.Raise();
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/errors.h"
+#include "engine/haptics/haptics.h"
+#include "engine/haptics/haptics_device.h"
 #include "levelflow_fixture.h"
 #include "opponents/nickname_generator.h"
 #include "loot/coins_counter_window.h"
@@ -14,6 +16,7 @@
 #include "screens/traffic_light_window.h"
 #include "screens/tutorial_window.h"
 #include "screens/win_window.h"
+#include "services/vibration.h"
 #include "util/null_resources_load_exception.h"
 #include "vehicle/health_component.h"
 #include "vehicle/player_control.h"
@@ -29,6 +32,14 @@ protected:
     template <class W>
     bool Visible() const {
         return Windows().IsWindowVisible<W>();
+    }
+    // Haptics on a device that keeps what it plays, with the player's switch on.
+    engine::RecordingHapticsDevice& RecordHaptics() {
+        auto device = std::make_unique<engine::RecordingHapticsDevice>(true);
+        engine::RecordingHapticsDevice& recorder = *device;
+        engine::Haptics::Install(engine).SetDevice(std::move(device));
+        game::Vibration::Enable();
+        return recorder;
     }
     std::vector<GameObject*> Holders() {
         std::vector<GameObject*> holders;
@@ -99,6 +110,7 @@ TEST_F(LevelCycle, TheOpponentAppearsDuringTheCountdownAndTheRaceStartsAfterTwoS
 TEST_F(LevelCycle, AVictoryShowsTheWinScreenThenAdvancesAndReportsWinAndTheNextLevelIsBuilt) {
     Create();
     LaunchAndStartRace();
+    const engine::RecordingHapticsDevice& haptics = RecordHaptics();
     bool winShownFirst = false;
     uint32_t levelAtResult = 0;
     loop->OnComplete.Subscribe([&](EnumLevelResult) {
@@ -108,6 +120,7 @@ TEST_F(LevelCycle, AVictoryShowsTheWinScreenThenAdvancesAndReportsWinAndTheNextL
     ReachFinish(Player());
     EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::WIN}));
     EXPECT_TRUE(winShownFirst);
+    EXPECT_EQ(haptics.played(), std::vector<engine::HapticPattern>{engine::HapticPattern::Success});
     EXPECT_EQ(levelAtResult, 2u);  // advanced before the result was raised
     EXPECT_FALSE(Control().gameActive);
     EXPECT_FALSE(Visible<game::LevelProgressWindow>());
@@ -121,9 +134,11 @@ TEST_F(LevelCycle, AVictoryShowsTheWinScreenThenAdvancesAndReportsWinAndTheNextL
 TEST_F(LevelCycle, ALossShowsTheLoseScreenStopsTheVehicleAndRebuildsTheSameLevel) {
     Create();
     LaunchAndStartRace();
+    const engine::RecordingHapticsDevice& haptics = RecordHaptics();
     ReachFinish(Opponent());
     EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::FAIL}));
     EXPECT_TRUE(Visible<game::LoseWindow>());
+    EXPECT_EQ(haptics.played(), std::vector<engine::HapticPattern>{engine::HapticPattern::Failure});
     EXPECT_FALSE(Control().gameActive);
     EXPECT_EQ(game::Save::Progress().LevelId(), 1u);
 
