@@ -17,6 +17,7 @@
 #include "engine/tween/tween.h"
 #include "vehicle/contact_counter.h"
 #include "vehicle/drag_gesture.h"
+#include "vehicle/wall_stop.h"
 
 namespace engine {
 class FeedbackPlayer;
@@ -141,6 +142,9 @@ private:
     float GetMaxZDegree() const;
     void OnDamageTaken(float amount);
 
+    // A plane touching the ground lands after a release, digs in while held at or below
+    // level and flies on while held up.
+    void MeetGround();
     void TakeHit(const engine::Collider& volume);
     void LeaveDigVolume(const engine::Collider& volume);
     // Places a copy of a template beside the vehicle, in the vehicle's own parent, so it
@@ -154,6 +158,7 @@ private:
     VehicleType type_ = VehicleType::CAR;
     DragGesture gesture_;
     ContactCounter contacts_;
+    WallStop walls_;
 };
 
 }  // namespace game
