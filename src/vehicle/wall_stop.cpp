@@ -71,8 +71,18 @@ Vector3 WallStop::Limit(const Vector3& to) const {
     const float rise = std::max(0.0f, halfExtents.y - kStepHeight);
     const uint32_t ground = engine::LayerMask::GetMask("Ground");
 
-    // Rays through the hull's bottom (a step up), middle and top; a ray whose first hit is
-    // ground a car can climb meets no wall.
+    // A sphere as high as the rays span, swept as far as they reach, tells first whether
+    // any ground is in their way at all; mostly none is, and one query is cheaper than three.
+    engine::RaycastHit near;
+    const float radius = std::min({rise, halfExtents.x, halfExtents.z});
+    if (!engine::Physics::SphereCast(centre, radius, direction, near, reach + distance, ground,
+                                     engine::QueryTriggerInteraction::Ignore)) {
+        return to;
+    }
+
+    // Rays through the hull's bottom (a step up), middle and top, for the faces' own
+    // normals (a sphere's are rough on meshes); a ray whose first hit is ground a car can
+    // climb meets no wall.
     std::optional<engine::RaycastHit> wall;
     for (const float height : {-rise, 0.0f, rise}) {
         engine::RaycastHit hit;
