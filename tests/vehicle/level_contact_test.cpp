@@ -1,6 +1,6 @@
 // The real vehicle on a real level, driven through the pointer: a plane let go while it
-// still touches the ground lands instead of diving into it, and a car that drops into a
-// pit hits the pit's far wall instead of sinking into it.
+// still touches the ground lands instead of diving into it, and a car or a plane that
+// meets a pit's far wall stops at it instead of sinking into it.
 
 #include <algorithm>
 #include <string>
@@ -29,6 +29,10 @@ protected:
         return player;
     }
     const game::TrackLayout& Layout() const { return track->GetComponentInChildren<game::TrackBuilder>()->Layout(); }
+    static float HullHalfLength(const PlayerControl& player) {
+        const auto* hull = player.gameObject()->transform().Find("Hull")->gameObject()->GetComponent<engine::BoxCollider>();
+        return hull->size().x / 2;
+    }
 
     GameObject* track = nullptr;
 };
@@ -77,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Flicks, TapUpTest,
 TEST_F(LevelContactTest, ACarThatDropsIntoAPitStopsAtItsFarWall) {
     PlayerControl& player = StartLevel1();
     const game::TrackSpan pit = Layout().gaps.front();
-    const auto* hull = player.gameObject()->transform().Find("Hull")->gameObject()->GetComponent<engine::BoxCollider>();
-    const float halfLength = hull->size().x / 2;
+    const float halfLength = HullHalfLength(player);
     const float floorTop = *Layout().SurfaceAt(pit.x0 - 1) - game::TrackDimensions{}.pitDepth;
 
     float farthestNose = 0;
@@ -90,6 +93,39 @@ TEST_F(LevelContactTest, ACarThatDropsIntoAPitStopsAtItsFarWall) {
     EXPECT_GT(farthestNose, pit.x1 - 0.1f) << "the car stopped short of the wall";
     EXPECT_NEAR(Position(player).y, floorTop + kRideHeight, 0.05f);
     EXPECT_EQ(player.Type(), Mode::CAR);
+}
+
+// Dives into the pit, then climbs gently into its far wall: the plane slides up the wall
+// and flies on over the edge.
+TEST_F(LevelContactTest, APlaneClimbingIntoAPitWallSlidesUpItAndFliesOn) {
+    PlayerControl& player = StartLevel1();
+    const game::TrackSpan pit = Layout().gaps.front();
+    const float surface = *Layout().SurfaceAt(pit.x1 + 1);
+    const float halfLength = HullHalfLength(player);
+    while (Position(player).x < pit.x0 - 2) Step();
+    Press();
+    Step();
+    DragBy(15);
+    Step(3);
+    DragBy(-45);
+    for (int frame = 0; frame < 100 && Position(player).y > surface - 2; ++frame) Step();
+    DragBy(40);
+
+    bool metWall = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        // The hull's front, pitched a few degrees up, reaches a little past its half length.
+        const float nose = Position(player).x + halfLength + 0.05f;
+        if (Position(player).y < surface - kRideHeight) {
+            EXPECT_LE(nose, pit.x1 + 0.05f) << "frame " << frame << ": the plane went into the wall";
+            metWall = metWall || nose > pit.x1 - 0.1f;
+        }
+    }
+    EXPECT_TRUE(metWall);
+    EXPECT_EQ(player.Type(), Mode::PLANE);
+    EXPECT_GT(Position(player).x, pit.x1 + 5);
+    EXPECT_GT(Position(player).y, surface);
+    Release();
 }
 
 }  // namespace
