@@ -102,7 +102,8 @@ TEST_F(LevelContactTest, APlaneClimbingIntoAPitWallSlidesUpItAndFliesOn) {
     const game::TrackSpan pit = Layout().gaps.front();
     const float surface = *Layout().SurfaceAt(pit.x1 + 1);
     const float halfLength = HullHalfLength(player);
-    while (Position(player).x < pit.x0 - 2) Step();
+    for (int frame = 0; frame < 200 && Position(player).x < pit.x0 - 2; ++frame) Step();
+    ASSERT_GE(Position(player).x, pit.x0 - 2);
     Press();
     Step();
     DragBy(15);
