@@ -4,7 +4,8 @@
 // plane, and a drill inside dig volumes (layer "Water"): dragging up on the ground takes
 // off, dragging down digs in, a plane touching ground lands or digs in, a drill leaving
 // the ground comes out as a car or bursts out as a plane. Damaging volumes knock it back
-// and cost hit points. A collider whose object carries this component is the player.
+// and cost hit points. Its moves stop at the ground's walls (WallStop). A collider whose
+// object carries this component is the player.
 
 #include <vector>
 
