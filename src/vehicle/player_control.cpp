@@ -85,6 +85,7 @@ void PlayerControl::Start() {
     SetTrails(_planeTrail, false);
     SetTrails(_carTrail, false);
     rigidbody = GetComponent<engine::Rigidbody>();
+    walls_.Attach(*gameObject());
     if (_maxDirectionMagnitude <= 0) {
         Log::Warn("PlayerControl.Start: _maxDirectionMagnitude is not above 0, so no drag can steer " +
                   gameObject()->name());
@@ -213,7 +214,7 @@ void PlayerControl::FixedUpdate() {
     const float step = engine::Time::deltaTime();
     const Vector3 position = self.position();
     const Vector3 target = position + moveDirection * factor * step;
-    self.SetPosition(engine::MoveTowards(position, target, modeSpeed * step));
+    self.SetPosition(walls_.Limit(engine::MoveTowards(position, target, modeSpeed * step)));
 }
 
 // --- forms ---

@@ -4,7 +4,8 @@
 // plane, and a drill inside dig volumes (layer "Water"): dragging up on the ground takes
 // off, dragging down digs in, a plane touching ground lands or digs in, a drill leaving
 // the ground comes out as a car or bursts out as a plane. Damaging volumes knock it back
-// and cost hit points. A collider whose object carries this component is the player.
+// and cost hit points. Its moves stop at the ground's walls (WallStop). A collider whose
+// object carries this component is the player.
 
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/tween/tween.h"
 #include "vehicle/contact_counter.h"
 #include "vehicle/drag_gesture.h"
+#include "vehicle/wall_stop.h"
 
 namespace engine {
 class FeedbackPlayer;
@@ -141,6 +143,9 @@ private:
     float GetMaxZDegree() const;
     void OnDamageTaken(float amount);
 
+    // A plane touching the ground lands after a release, digs in while held at or below
+    // level and flies on while held up.
+    void MeetGround();
     void TakeHit(const engine::Collider& volume);
     void LeaveDigVolume(const engine::Collider& volume);
     // Places a copy of a template beside the vehicle, in the vehicle's own parent, so it
@@ -154,6 +159,7 @@ private:
     VehicleType type_ = VehicleType::CAR;
     DragGesture gesture_;
     ContactCounter contacts_;
+    WallStop walls_;
 };
 
 }  // namespace game

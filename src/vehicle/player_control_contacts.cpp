@@ -23,14 +23,20 @@ void PlayerControl::OnTriggerEnter(engine::Collider& other) {
     const int layer = LayerOf(other);
     if (layer == LayerMask::NameToLayer("Objects")) engine::LogInfo("Ouch");
     if (layer == LayerMask::NameToLayer("Water") && type_ != VehicleType::DRILL) type_ = VehicleType::DRILL;
-    if (layer == LayerMask::NameToLayer("Ground") && type_ == VehicleType::PLANE) {
-        if (directionChosen) {
-            type_ = VehicleType::CAR;
-        } else if (direction.y <= DRAG_THRESHOLD) {
-            type_ = VehicleType::DRILL;
-        }
-    }
+    if (layer == LayerMask::NameToLayer("Ground")) MeetGround();
     if (_punchLayerMask.Contains(layer)) TakeHit(other);
+}
+
+// Also while the touch lasts, not only when it begins: a plane that takes off still
+// touches the ground for a moment, and one let go then would otherwise nose down
+// into the ground it already touches and never land.
+void PlayerControl::MeetGround() {
+    if (type_ != VehicleType::PLANE) return;
+    if (directionChosen) {
+        type_ = VehicleType::CAR;
+    } else if (direction.y <= DRAG_THRESHOLD) {
+        type_ = VehicleType::DRILL;
+    }
 }
 
 void PlayerControl::TakeHit(const engine::Collider& volume) {
@@ -41,6 +47,7 @@ void PlayerControl::TakeHit(const engine::Collider& volume) {
 }
 
 void PlayerControl::OnTriggerStay(engine::Collider& other) {
+    if (LayerOf(other) == LayerMask::NameToLayer("Ground")) MeetGround();
     if (LayerOf(other) != DIG_LAYER) return;
     type_ = VehicleType::DRILL;
     if (!inGround) hittedGround = other.gameObject();
