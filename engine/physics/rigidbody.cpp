@@ -29,7 +29,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       angularDrag_(other.angularDrag_),
       useGravity_(other.useGravity_),
       isKinematic_(other.isKinematic_),
-      freezeRotation_(other.freezeRotation_) {}
+      freezeRotation_(other.freezeRotation_),
+      freezePosition_(other.freezePosition_) {}
 
 Rigidbody::~Rigidbody() {
     if (entry_) entry_->world->owner->Remove(*this);
@@ -80,14 +81,30 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
     if (entry_) entry_->body->setAngularFactor(freeze ? 0 : 1);
 }
 
+void Rigidbody::SetFreezePosition(int axis, bool freeze) {
+    if (freezePosition_[axis] == freeze) return;
+    freezePosition_[axis] = freeze;
+    if (!entry_) return;
+    if (freeze) {
+        btVector3 velocity = entry_->body->getLinearVelocity();
+        velocity[axis] = 0;
+        entry_->body->setLinearVelocity(velocity);
+    }
+    entry_->body->setLinearFactor(ToBullet(linearFactor()));
+}
+
+Vector3 Rigidbody::linearFactor() const {
+    return {freezePosition_.x ? 0.0f : 1.0f, freezePosition_.y ? 0.0f : 1.0f, freezePosition_.z ? 0.0f : 1.0f};
+}
+
 Vector3 Rigidbody::velocity() const {
     return entry_ ? FromBullet(entry_->body->getLinearVelocity()) : velocity_;
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
-    velocity_ = velocity;
+    velocity_ = velocity * linearFactor();
     if (!entry_) return;
-    entry_->body->setLinearVelocity(ToBullet(velocity));
+    entry_->body->setLinearVelocity(ToBullet(velocity_));
     entry_->body->activate(true);
 }
 
@@ -118,15 +135,16 @@ void Rigidbody::WakeUp() {
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (isKinematic_) return;
+    const Vector3 along_free_axes = force * linearFactor();
     if (!entry_) {
         // Not simulated yet: only the instant modes have something to change.
-        if (mode == ForceMode::Impulse) velocity_ += force / mass_;
-        if (mode == ForceMode::VelocityChange) velocity_ += force;
+        if (mode == ForceMode::Impulse) velocity_ += along_free_axes / mass_;
+        if (mode == ForceMode::VelocityChange) velocity_ += along_free_axes;
         return;
     }
     btRigidBody& body = *entry_->body;
     if (body.isStaticOrKinematicObject()) return;
-    const btVector3 f = ToBullet(force);
+    const btVector3 f = ToBullet(along_free_axes);
     switch (mode) {
         case ForceMode::Force: body.applyCentralForce(f); break;
         case ForceMode::Acceleration: body.applyCentralForce(f * mass_); break;

@@ -31,6 +31,16 @@ public:
     // Neither contacts nor torques turn the body; only its transform does.
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
+    // Neither contacts nor forces move the body along a frozen world axis; only its
+    // transform does (a racer held in its lane).
+    bool freezePositionX() const { return freezePosition_.x; }
+    void SetFreezePositionX(bool freeze) { SetFreezePosition(0, freeze); }
+    bool freezePositionY() const { return freezePosition_.y; }
+    void SetFreezePositionY(bool freeze) { SetFreezePosition(1, freeze); }
+    bool freezePositionZ() const { return freezePosition_.z; }
+    void SetFreezePositionZ(bool freeze) { SetFreezePosition(2, freeze); }
+    // 0 along frozen axes, 1 along free ones.
+    Vector3 linearFactor() const;
 
     Vector3 velocity() const;
     void SetVelocity(const Vector3& velocity);
@@ -65,12 +75,15 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct WorldState;
+    void SetFreezePosition(int axis, bool freeze);
+
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
     bool freezeRotation_ = false;
+    glm::bvec3 freezePosition_{false, false, false};
     // Held until the body joins a world, then kept there.
     Vector3 velocity_{0, 0, 0};
     Vector3 angularVelocity_{0, 0, 0};

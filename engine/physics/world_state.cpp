@@ -195,7 +195,7 @@ BodyEntry& WorldState::AddBody(Rigidbody& rigidbody) {
     entry->body = std::make_unique<btRigidBody>(info);
     entry->body->setUserPointer(entry.get());
     entry->body->setUserIndex(kBodyTag);
-    entry->body->setLinearVelocity(ToBullet(rigidbody.velocity_));
+    entry->body->setLinearVelocity(ToBullet(rigidbody.velocity_ * rigidbody.linearFactor()));
     entry->body->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
     BodyEntry& raw = *entry;
     bodies.emplace(&rigidbody, std::move(entry));
@@ -299,6 +299,7 @@ void WorldState::RebuildBody(BodyEntry& entry) {
     body.setFlags(rigidbody.useGravity() ? bodyFlags & ~BT_DISABLE_WORLD_GRAVITY : bodyFlags | BT_DISABLE_WORLD_GRAVITY);
     body.setDamping(rigidbody.drag(), rigidbody.angularDrag());
     body.setAngularFactor(rigidbody.freezeRotation() ? 0 : 1);
+    body.setLinearFactor(ToBullet(rigidbody.linearFactor()));
     body.setCenterOfMassTransform(pose);
     body.setInterpolationWorldTransform(pose);
     if (entry.markedStatic) {

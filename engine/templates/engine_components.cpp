@@ -144,7 +144,10 @@ void RegisterPhysics() {
         .Property("angularDrag", &Rigidbody::SetAngularDrag)
         .Property("useGravity", &Rigidbody::SetUseGravity)
         .Property("isKinematic", &Rigidbody::SetIsKinematic)
-        .Property("freezeRotation", &Rigidbody::SetFreezeRotation);
+        .Property("freezeRotation", &Rigidbody::SetFreezeRotation)
+        .Property("freezePositionX", &Rigidbody::SetFreezePositionX)
+        .Property("freezePositionY", &Rigidbody::SetFreezePositionY)
+        .Property("freezePositionZ", &Rigidbody::SetFreezePositionZ);
 }
 
 void RegisterAudioAndPaths() {

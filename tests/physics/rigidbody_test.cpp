@@ -188,3 +188,29 @@ TEST_F(PhysicsTest, BodySettingsRejectBadValues) {
 }
 
 }  // namespace
+
+// A crate dropped onto a roof that slopes towards +z slides down it, and a sideways push
+// moves it; held in its lane (z frozen) it still falls and moves along x, but never in z.
+TEST_F(PhysicsTest, AFrozenAxisKeepsTheBodyInItsLaneThroughContactsPushesAndSetVelocity) {
+    for (const bool frozen : {false, true}) {
+        GameObject* roof = Box("Roof", {0, -0.5f, 0}, {20, 1, 20});
+        roof->transform().SetEulerAngles({30, 0, 0});
+        Rigidbody* crate = Body(Box("Crate", {0, 3, 0}));
+        crate->SetFreezePositionZ(frozen);
+        crate->AddForce({2, 0, 2}, ForceMode::VelocityChange);
+        Steps(60);
+        const Vector3 place = crate->transform().position();
+        EXPECT_GT(place.x, 0.5f) << "frozen " << frozen;
+        EXPECT_LT(place.y, 3.0f) << "frozen " << frozen;
+        if (frozen) {
+            EXPECT_NEAR(place.z, 0.0f, 1e-4f);
+            crate->SetVelocity({0, 0, 5});
+            EXPECT_EQ(crate->velocity().z, 0.0f);
+        } else {
+            EXPECT_GT(std::abs(place.z), 0.5f) << "the roof and the push move a free crate in z";
+        }
+        GameObject::Destroy(roof);
+        GameObject::Destroy(crate->gameObject());
+        Steps(1);
+    }
+}
