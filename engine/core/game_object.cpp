@@ -7,6 +7,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/engine.h"
 #include "engine/core/lifecycle.h"
+#include "engine/core/placement_changes.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 
@@ -82,6 +83,7 @@ void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         throw std::out_of_range("layer: " + std::to_string(layer) + " is outside 0..31");
     }
+    if (layer_ != layer) PlacementChanges::Note();
     layer_ = layer;
 }
 

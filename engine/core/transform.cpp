@@ -8,11 +8,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/lifecycle.h"
+#include "engine/core/placement_changes.h"
 #include "engine/core/scene.h"
 
 namespace engine {
 
 void Transform::MarkWorldStale() {
+    PlacementChanges::Note();
     if (worldStale_) return;
     worldStale_ = true;
     for (const auto& child : children_) child->transform_.MarkWorldStale();

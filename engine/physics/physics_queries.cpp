@@ -142,7 +142,7 @@ bool WithTriggers(const WorldState& state, QueryTriggerInteraction triggers) {
 std::vector<RaycastHit> CastRay(WorldState& state, const Ray& ray, float maxDistance, uint32_t layerMask,
                                 QueryTriggerInteraction triggers, bool all) {
     if (!UsableRay(ray, maxDistance)) return {};
-    state.SyncTransforms();
+    state.SyncTransformsIfMoved();
     const float length = Reach(state, ray, maxDistance);
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.GetPoint(length));
@@ -155,7 +155,7 @@ std::vector<RaycastHit> Sweep(WorldState& state, const Ray& ray, float radius, f
                               QueryTriggerInteraction triggers, bool all) {
     if (radius == 0) return CastRay(state, ray, maxDistance, layerMask, triggers, all);
     if (!UsableRay(ray, maxDistance)) return {};
-    state.SyncTransforms();
+    state.SyncTransformsIfMoved();
     const float length = Reach(state, ray, maxDistance);
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));

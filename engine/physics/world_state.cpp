@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/placement_changes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_factory.h"
@@ -139,6 +140,7 @@ BodyEntry* WorldState::FindBody(const Collider& collider) const {
 }
 
 void WorldState::Attach(ColliderEntry& entry, bool rebuildBody) {
+    syncedAt.reset();
     ReadPose(entry);
     entry.body = FindBody(*entry.collider);
     if (entry.body && !entry.collider->isTrigger()) {
@@ -173,6 +175,7 @@ void WorldState::Attach(ColliderEntry& entry, bool rebuildBody) {
 }
 
 void WorldState::Detach(ColliderEntry& entry) {
+    syncedAt.reset();
     if (entry.object) {
         world.removeCollisionObject(entry.object.get());
         SwapRemove(standalone, &entry);
@@ -250,6 +253,7 @@ void WorldState::RemoveBody(Rigidbody& rigidbody) {
 }
 
 void WorldState::RebuildBody(BodyEntry& entry) {
+    syncedAt.reset();
     btRigidBody& body = *entry.body;
     if (body.isInWorld()) world.removeRigidBody(&body);
     btCompoundShape& compound = *entry.compound;
@@ -314,6 +318,7 @@ void WorldState::RebuildBody(BodyEntry& entry) {
 }
 
 void WorldState::Refilter(ColliderEntry& entry) {
+    syncedAt.reset();
     if (entry.object) {
         world.removeCollisionObject(entry.object.get());
         world.addCollisionObject(entry.object.get(), FilterBits(1u << entry.layer),
@@ -323,7 +328,15 @@ void WorldState::Refilter(ColliderEntry& entry) {
     }
 }
 
+void WorldState::SyncTransformsIfMoved() {
+    if (syncedAt == PlacementChanges::Count()) return;
+    SyncTransforms();
+}
+
 void WorldState::SyncTransforms() {
+    // Read first: a change made while syncing counts for the next sync. Set last: the
+    // refilters and rebuilds below clear it.
+    const uint64_t changes = PlacementChanges::Count();
     for (size_t i = 0; i < standalone.size(); ++i) {
         ColliderEntry& entry = *standalone[i];
         const GameObject& object = *entry.collider->gameObject();
@@ -409,6 +422,7 @@ void WorldState::SyncTransforms() {
         }
         world.updateSingleAabb(&body);
     }
+    syncedAt = changes;
 }
 
 void WorldState::WriteBackBodies() {

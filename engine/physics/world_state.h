@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -77,6 +78,8 @@ struct WorldState {
     std::array<uint32_t, kLayerCount> collides{};
     uint32_t nextId = 1;
     uint64_t stepCount = 0;
+    // The placement-change count at the last sync; none after a change of membership.
+    std::optional<uint64_t> syncedAt;
     bool queriesHitTriggers = true;
     Vector3 gravity{0, -9.81f, 0};
     std::vector<PendingMessage> messages;  // kept between steps for their storage
@@ -107,6 +110,9 @@ struct WorldState {
     // then finds its pairs again.
     void Refilter(ColliderEntry& entry);
     void SyncTransforms();
+    // For queries: syncs only when a transform or layer changed, or the membership did,
+    // since the last sync.
+    void SyncTransformsIfMoved();
     void WriteBackBodies();
 
     // --- messages (world_events.cpp) ---

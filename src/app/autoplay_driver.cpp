@@ -1,5 +1,7 @@
 #include "app/autoplay_driver.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/layer_mask.h"
@@ -34,6 +36,13 @@ std::optional<float> GroundTopBelow(float x, const engine::Vector3& vehicle) {
     return hit.point.y;
 }
 
+// Whether ground tops out at x no further down than limit.
+bool GroundAbove(float x, const engine::Vector3& vehicle, float limit) {
+    const engine::Vector3 from{x, vehicle.y + 1.5f, vehicle.z};
+    return engine::Physics::Raycast(from, {0, -1, 0}, std::max(from.y - limit, 0.0f),
+                                    engine::LayerMask::GetMask("Ground"), engine::QueryTriggerInteraction::Ignore);
+}
+
 bool MoundAt(float x, const engine::Vector3& vehicle) {
     const engine::Vector3 from{x, vehicle.y + 6.0f, vehicle.z};
     return engine::Physics::Raycast(from, {0, -1, 0}, 8.0f, engine::LayerMask::GetMask("Water"),
@@ -56,8 +65,7 @@ bool WallAhead(const engine::Vector3& vehicle) {
 bool AutoplayDriver::HazardAhead(const engine::Vector3& position) const {
     for (float ahead = kLookFrom; ahead <= kLookTo; ahead += kLookStep) {
         const float x = position.x + ahead;
-        const std::optional<float> top = GroundTopBelow(x, position);
-        if (!top || *top < *roadTop_ - kPitDrop || MoundAt(x, position)) return true;
+        if (!GroundAbove(x, position, *roadTop_ - kPitDrop) || MoundAt(x, position)) return true;
     }
     return WallAhead(position);
 }

@@ -106,6 +106,48 @@ TEST_F(QueryTest, QueriesSeeObjectsMovedSinceTheLastStep) {
     EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
 }
 
+// Queries between steps sync only what changed since the last query; each change here
+// comes right after a query that saw the probe, and the next query must see the change.
+TEST_F(QueryTest, EachQuerySeesChangesMadeSinceThePreviousQuery) {
+    struct Case {
+        const char* change;
+        void (*apply)(GameObject& probe);
+        float expected;  // distance along +x from the origin to the first solid hit; 0: none
+    };
+    const Case cases[] = {
+        {"moved", [](GameObject& probe) { probe.transform().SetPosition({7, 0, 0}); }, 6.5f},
+        {"parent moved",
+         [](GameObject& probe) {
+             GameObject* holder = GameObject::Create("Holder");
+             probe.transform().SetParent(&holder->transform());
+             holder->transform().SetPosition({-3, 0, 0});
+         },
+         16.5f},
+        {"layer masked out", [](GameObject& probe) { probe.SetLayer(4); }, 0},
+        {"deactivated", [](GameObject& probe) { probe.SetActive(false); }, 0},
+    };
+    for (const Case& c : cases) {
+        GameObject* probe = Box("Probe", {20, 0, 0});
+        probe->SetLayer(5);
+        RaycastHit hit;
+        const uint32_t mask = 1u << 5;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, engine::kInfinity, mask)) << c.change;
+        EXPECT_NEAR(hit.distance, 19.5f, 1e-3f) << c.change;
+        c.apply(*probe);
+        const bool found = Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, engine::kInfinity, mask);
+        if (c.expected == 0) {
+            EXPECT_FALSE(found) << c.change;
+        } else {
+            ASSERT_TRUE(found) << c.change;
+            EXPECT_NEAR(hit.distance, c.expected, 1e-3f) << c.change;
+        }
+        probe->transform().SetParent(nullptr);
+        probe->SetActive(false);
+        GameObject::Destroy(probe);
+        Steps(1);
+    }
+}
+
 TEST_F(QueryTest, RaysHitStaticMeshTriangles) {
     auto mesh = std::make_shared<engine::MeshData>();
     mesh->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
