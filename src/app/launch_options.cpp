@@ -40,7 +40,7 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     auto* autoplay_opt = cli.add_flag("--autoplay", options.autoplay, "A bot plays the game as a player would");
     int levels = 0;
     auto* levels_opt = cli.add_option("--levels", levels, "With --autoplay: quit after N levels")
-                           ->check(CLI::PositiveNumber)
+                           ->check(CLI::Range(1, 1000000))
                            ->needs(autoplay_opt);
     cli.add_option("--data-dir", options.dataDir,
                    "Folder for saves and preferences (default $XDG_DATA_HOME/triform)");
