@@ -43,7 +43,8 @@ void NetTime::CacheTimeAsync() {
     const unsigned generation = ++requestGeneration_;
     const std::string& address = Settings::NET_TIME_URL;
     if (address.empty()) {
-        Log::Warn("NetTime: no time server is set, so the time server was not reachable; the device's clock is used");
+        // The game ships without a time server, so this is the normal case, not a fault.
+        Log::Info("NetTime: no time server is set; the device's clock is used");
         return;
     }
     const engine::Ref<NetTime> self(this);

@@ -146,6 +146,14 @@ void TrackBuilder::BuildMeshes() {
     auto* track = engine::GameObject::Create("Track Mesh", &transform());
     track->AddComponent<engine::MeshRenderer>()->SetMesh(
         std::make_shared<engine::MeshData>(BuildTrackMesh(layout_, palette)));
+    if (!layout_.digVolumes.empty()) {
+        constexpr float kMoundFrontOpacity = 0.7f;
+        auto* fronts = engine::GameObject::Create("Mound Fronts", &transform());
+        auto* renderer = fronts->AddComponent<engine::MeshRenderer>();
+        renderer->color = {1, 1, 1, kMoundFrontOpacity};
+        renderer->receiveShadows = false;
+        renderer->SetMesh(std::make_shared<engine::MeshData>(BuildMoundFronts(layout_, palette)));
+    }
     auto* scenery = engine::GameObject::Create("Scenery", &transform());
     auto* renderer = scenery->AddComponent<engine::MeshRenderer>();
     renderer->receiveShadows = false;

@@ -97,13 +97,28 @@ void Pit(MeshWriter& out, const TrackBlock& floor, const TrackSpan& gap, const T
     }
 }
 
-void Mound(MeshWriter& out, const TrackBlock& mound, const TrackPalette& palette) {
-    out.Block(Layer(mound, -0.4f, mound.depth - 0.4f, mound.z0, mound.z1), palette.earth);
+// How far across the track a mound is drawn see-through: the near part, past the
+// opponent's lane, so both vehicles stay in sight while they drill through it.
+float SeeThroughEdge(const TrackLayout& layout, const TrackBlock& mound) {
+    constexpr float kLaneHalfWidth = 1.5f;
+    constexpr float kBackWall = 0.5f;
+    const float lane = layout.path.empty() ? 0.0f : layout.path.front().z;
+    return std::clamp(lane + kLaneHalfWidth, mound.z0, mound.z1 - kBackWall);
+}
+
+// The opaque part of a mound: the back wall of earth, the grass on top and its crown.
+void MoundBack(MeshWriter& out, const TrackBlock& mound, float edge, const TrackPalette& palette) {
+    out.Block(Layer(mound, -0.4f, mound.depth - 0.4f, edge, mound.z1), palette.earth);
     out.Block(Layer(mound, 0, 0.4f, mound.z0, mound.z1), palette.grass);
-    // A rounded grassy crown, set back a little so the block's face hides its lower half.
-    const Vector3 top{(mound.x0 + mound.x1) / 2, mound.top0, (mound.z0 + mound.z1) / 2};
-    out.Cylinder(top, {mound.Length(), std::min(2.4f, mound.depth), mound.z1 - mound.z0 - 0.2f}, palette.grass);
-    // Darker clods on the face towards the camera, in a loose grid.
+    // A rounded grassy crown over the back wall, whose face hides its lower half.
+    const Vector3 top{(mound.x0 + mound.x1) / 2, mound.top0, (edge + mound.z1) / 2};
+    out.Cylinder(top, {mound.Length(), std::min(2.4f, mound.depth), mound.z1 - edge - 0.2f}, palette.grass);
+}
+
+// The see-through part of a mound: the earth in front of the back wall, with darker
+// clods on the face towards the camera in a loose grid.
+void MoundFront(MeshWriter& out, const TrackBlock& mound, float edge, const TrackPalette& palette) {
+    out.Block(Layer(mound, -0.4f, mound.depth - 0.4f, mound.z0, edge), palette.earth);
     for (float y = 0.8f; y + 0.6f < mound.depth - 0.4f; y += 1.7f) {
         for (float x = mound.x0 + 0.9f; x + 0.8f < mound.x1; x += 2.3f) {
             const float jitter = std::fmod(x * 0.37f + y * 0.61f, 0.8f);
@@ -162,10 +177,16 @@ MeshData BuildTrackMesh(const TrackLayout& layout, const TrackPalette& palette) 
     MeshWriter out;
     for (const TrackBlock& block : layout.ground) Ground(out, block, palette);
     for (size_t i = 0; i < layout.pitFloors.size(); ++i) Pit(out, layout.pitFloors[i], layout.gaps[i], palette);
-    for (const TrackBlock& mound : layout.digVolumes) Mound(out, mound, palette);
+    for (const TrackBlock& mound : layout.digVolumes) MoundBack(out, mound, SeeThroughEdge(layout, mound), palette);
     for (const TrackBlock& slab : layout.ceilings) Ceiling(out, slab, palette);
     const float halfWidth = layout.ground.empty() ? 5.0f : (layout.ground.front().z1 - layout.ground.front().z0) / 2;
     FinishGate(out, layout, halfWidth);
+    return out.Take();
+}
+
+MeshData BuildMoundFronts(const TrackLayout& layout, const TrackPalette& palette) {
+    MeshWriter out;
+    for (const TrackBlock& mound : layout.digVolumes) MoundFront(out, mound, SeeThroughEdge(layout, mound), palette);
     return out.Take();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The look of a track, as one vertex-coloured mesh that draws in one call: grass-topped
-// ground with a road and its edge lines, strata on the soil faces the camera sees, rocky
-// pits, earth mounds, rock ceilings with stalactites and a chequered finish gate.
+// The look of a track as vertex-coloured meshes: grass-topped ground with a road and its
+// edge lines, strata on the soil faces the camera sees, rocky pits, earth mounds, rock
+// ceilings with stalactites and a chequered finish gate, all opaque in one mesh; the near
+// part of the mounds in a second mesh that is drawn see-through.
 
 #include "engine/core/math.h"
 #include "engine/render/mesh_data.h"
@@ -18,7 +19,11 @@ struct TrackPalette {
     engine::Color rock{0.46f, 0.46f, 0.52f, 1};   // pits and ceilings
 };
 
+// Everything opaque; of each mound only its back wall, its grass and its crown.
 engine::MeshData BuildTrackMesh(const TrackLayout& layout, const TrackPalette& palette);
+// The near part of each mound, over the lanes, to be drawn see-through: a vehicle drilling
+// through a mound stays in sight instead of vanishing into the earth.
+engine::MeshData BuildMoundFronts(const TrackLayout& layout, const TrackPalette& palette);
 
 // A colour made lighter (amount > 0) or darker (amount < 0), alpha kept.
 engine::Color Shade(const engine::Color& color, float amount);

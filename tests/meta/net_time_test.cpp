@@ -132,8 +132,9 @@ TEST_F(NetTimeTest, WithoutAnAddressNoRequestIsMadeAndTheDeviceClockIsUsed) {
     EXPECT_EQ(time->TimeDelta(), TimeSpan::zero());
     const TimeSpan off = time->Time() - DateTime::Now();
     EXPECT_LT(off < TimeSpan::zero() ? -off : off, std::chrono::seconds(5));
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_NE(log.warnings.front().find("no time server is set"), std::string::npos);
+    ASSERT_EQ(log.infos.size(), 1u);
+    EXPECT_NE(log.infos.front().find("no time server is set"), std::string::npos);
+    EXPECT_TRUE(log.warnings.empty());
     EXPECT_TRUE(log.errors.empty());
 }
 

@@ -59,6 +59,11 @@ TEST_F(TrackBuilderTest, MoundsAreWaterTriggersAndCeilingsAreSolidRockOverASkyLi
     EXPECT_EQ(hit.collider->gameObject()->layer(), engine::LayerMask::NameToLayer("Water"));
     EXPECT_TRUE(hit.collider->isTrigger());
     EXPECT_NEAR(hit.point.y, mound.top0, 0.01f);
+    // Its near part is drawn see-through, so a vehicle drilling inside stays in sight.
+    const auto* fronts = Child("Track/Mound Fronts")->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(fronts, nullptr);
+    EXPECT_LT(fronts->color.a, 1);
+    EXPECT_GT(fronts->color.a, 0);
 
     const game::TrackBlock& slab = layout.ceilings.at(0);
     const float x = (slab.x0 + slab.x1) / 2;
