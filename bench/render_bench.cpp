@@ -4,13 +4,8 @@
 // Goal: the demo scene's median under 8 ms on two cores
 // (taskset -c 0,1 build/release/bench/bench_render_bench).
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <functional>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -20,16 +15,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
+#include "gpu_frames.h"
 
 namespace {
 
 constexpr int kFrames = 300;
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-double Percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))];
-}
 
 void RunFrames(benchmark::State& state, const std::function<void(engine::Scene&)>& build) {
     engine::WindowSettings settings;
@@ -40,20 +30,8 @@ void RunFrames(benchmark::State& state, const std::function<void(engine::Scene&)
     engine::Renderer renderer(engine, window);
     engine.scenes().AddToBuild({"Bench", nullptr, build});
     engine.scenes().LoadScene("Bench");
-    engine.RunFrames(30, kFrameSeconds);  // meshes uploaded, shaders compiled
-    glFinish();
-
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        engine.Frame(kFrameSeconds);
-        glFinish();
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count());
-        milliseconds.push_back(spent.count() * 1000.0);
-    }
-    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
-    state.counters["p95_ms"] = Percentile(milliseconds, 0.95);
+    engine.RunFrames(30, benchgpu::kFrameSeconds);  // meshes uploaded, shaders compiled
+    benchgpu::TimeFrames(state, engine);
     state.counters["draw_calls"] = renderer.stats().drawCalls;
     state.counters["objects"] = static_cast<double>(renderer.stats().meshInstances);
 }
@@ -83,12 +61,4 @@ BENCHMARK(BM_FiveHundredObjectsFrame)->Iterations(kFrames)->UseManualTime()->Uni
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Drawn offscreen, with or without a display.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchgpu::RunOffscreen(argc, argv); }

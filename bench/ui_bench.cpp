@@ -6,11 +6,6 @@
 // the tests use) as a third figure. Goal: under 2 ms per frame for the layout and draw
 // (the medians).
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 
 #include <memory>
 #include <string>
@@ -28,6 +23,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
+#include "gpu_frames.h"
 
 namespace {
 
@@ -102,19 +98,8 @@ void BM_GpuFrameOffscreen(benchmark::State& state) {
     engine::Window window(settings);
     Screen screen;
     engine::Renderer renderer(screen.engine, window);
-    screen.engine.RunFrames(10, 1.0 / 60);  // glyphs and sprites uploaded
-    glFinish();
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        screen.engine.Frame(1.0 / 60);
-        glFinish();
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count());
-        milliseconds.push_back(spent.count() * 1000.0);
-    }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    screen.engine.RunFrames(10, benchgpu::kFrameSeconds);  // glyphs and sprites uploaded
+    benchgpu::TimeFrames(state, screen.engine);
     state.counters["draw_calls"] = renderer.stats().drawCalls;
 }
 BENCHMARK(BM_GpuFrameOffscreen)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -129,12 +114,4 @@ BENCHMARK(BM_SoftwareRaster)->Unit(benchmark::kMillisecond)->Repetitions(3)->Rep
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // Drawn offscreen, with or without a display.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return benchgpu::RunOffscreen(argc, argv); }

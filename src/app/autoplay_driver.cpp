@@ -20,27 +20,22 @@ constexpr float kLookStep = 0.5f;
 // Ground whose top lies further below the road the vehicle last drove on than this is a
 // pit, not the road going on.
 constexpr float kPitDrop = 2.5f;
-// How far down the bot looks for ground: deeper than any climb it makes.
+// How far below the vehicle the bot looks for the road: deeper than any climb it makes.
 constexpr float kProbeDepth = 60.0f;
 // The drag held while flying, as a share of the vehicle's longest drag: a shallow climb
 // that clears the far edge without losing much speed.
 constexpr float kClimbShare = 0.1f;
 
-// The top of the ground below x, if there is any within reach.
-std::optional<float> GroundTopBelow(float x, const engine::Vector3& vehicle) {
+// The top of the ground below x, if there is any within depth below the vehicle's
+// probe point (a little above the vehicle, so ground rising ahead is found too).
+std::optional<float> GroundTopBelow(float x, const engine::Vector3& vehicle, float depth) {
+    const engine::Vector3 from{x, vehicle.y + 1.5f, vehicle.z};
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast({x, vehicle.y + 1.5f, vehicle.z}, {0, -1, 0}, hit, kProbeDepth,
+    if (!engine::Physics::Raycast(from, {0, -1, 0}, hit, std::max(depth, 0.0f) + 1.5f,
                                   engine::LayerMask::GetMask("Ground"), engine::QueryTriggerInteraction::Ignore)) {
         return std::nullopt;
     }
     return hit.point.y;
-}
-
-// Whether ground tops out at x no further down than limit.
-bool GroundAbove(float x, const engine::Vector3& vehicle, float limit) {
-    const engine::Vector3 from{x, vehicle.y + 1.5f, vehicle.z};
-    return engine::Physics::Raycast(from, {0, -1, 0}, std::max(from.y - limit, 0.0f),
-                                    engine::LayerMask::GetMask("Ground"), engine::QueryTriggerInteraction::Ignore);
 }
 
 bool MoundAt(float x, const engine::Vector3& vehicle) {
@@ -65,7 +60,9 @@ bool WallAhead(const engine::Vector3& vehicle) {
 bool AutoplayDriver::HazardAhead(const engine::Vector3& position) const {
     for (float ahead = kLookFrom; ahead <= kLookTo; ahead += kLookStep) {
         const float x = position.x + ahead;
-        if (!GroundAbove(x, position, *roadTop_ - kPitDrop) || MoundAt(x, position)) return true;
+        // Only as deep as a pit starts: any ground found is the road going on.
+        const float pit = *roadTop_ - kPitDrop;
+        if (!GroundTopBelow(x, position, position.y - pit) || MoundAt(x, position)) return true;
     }
     return WallAhead(position);
 }
@@ -75,7 +72,7 @@ void AutoplayDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
     // The bot flies only while it holds the drag: let go, the vehicle is on the road or
     // coming down to it, and the ground below it is the road.
     if (!roadTop_ || !hand.held()) {
-        if (const std::optional<float> top = GroundTopBelow(position.x, position)) roadTop_ = *top;
+        if (const std::optional<float> top = GroundTopBelow(position.x, position, kProbeDepth)) roadTop_ = *top;
     }
     if (!roadTop_) return;
     const bool fly = vehicle.gameActive && (HazardAhead(position) || vehicle.inGround);
