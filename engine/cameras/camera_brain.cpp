@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
 
 namespace engine {
 

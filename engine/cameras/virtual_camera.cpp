@@ -1,11 +1,11 @@
 #include "engine/cameras/virtual_camera.h"
 
-#include "engine/cameras/damping.h"
+#include "engine/cameras/internal/damping.h"
 #include "engine/cameras/target_group.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
-#include "engine/feedback/shake_wave.h"
+#include "engine/feedback/internal/shake_wave.h"
 
 namespace engine {
 

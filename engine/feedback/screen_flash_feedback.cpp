@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
 
 namespace engine {
 

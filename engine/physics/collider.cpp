@@ -7,9 +7,9 @@
 #include <glm/common.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/internal/world_state.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/world_state.h"
 
 namespace engine {
 namespace {

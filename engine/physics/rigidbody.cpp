@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/internal/world_state.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/world_state.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/render/blob_shadow.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {

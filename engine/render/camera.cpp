@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
 #include "engine/window/screen.h"
 
 namespace engine {

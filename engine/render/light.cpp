@@ -1,6 +1,6 @@
 #include "engine/render/light.h"
 
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/render/color_math.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/color_math.h"
+#include "engine/render/internal/enabled_list.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
-#include "engine/ui/png_sprite.h"
+#include "engine/ui/internal/png_sprite.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite_shapes.h"

@@ -1,3 +1,4 @@
+#include "engine/core/internal/routine_scheduler.h"
 #include "engine_fixture.h"
 
 namespace {
