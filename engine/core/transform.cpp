@@ -13,6 +13,10 @@
 
 namespace engine {
 
+Transform::Transform(GameObject& owner) : gameObject_(&owner) {}
+
+Transform::~Transform() = default;
+
 void Transform::MarkWorldStale() {
     PlacementChanges::Note();
     if (worldStale_) return;
