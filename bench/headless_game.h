@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "../tests/app/startup_state.h"
+#include "../tests/game/app/startup_state.h"
 #include "app/launch_options.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
