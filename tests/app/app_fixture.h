@@ -11,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "app/game_components.h"
 #include "app/game_scenes.h"
 #include "app/startup_state.h"
 #include "engine/audio/audio_system.h"
@@ -26,6 +25,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/font.h"
 #include "engine/ui/ui_registration.h"
+#include "startup/game_components.h"
 
 namespace game::app_test {
 

@@ -7,13 +7,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/game_components.h"
 #include "camera/camera_controller.h"
 #include "cameras/rig_fixture.h"
 #include "cameras/template_fixture.h"
 #include "engine/core/errors.h"
 #include "engine/core/time.h"
 #include "engine/templates/engine_components.h"
+#include "startup/game_components.h"
 #include "util/game_exception.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "app/game_components.h"
 #include "engine/engine_fixture.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/engine_components.h"
 #include "engine/ui/ui_registration.h"
+#include "startup/game_components.h"
 
 namespace cameratest {
 

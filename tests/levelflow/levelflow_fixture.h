@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "app/g.h"
-#include "app/game_components.h"
 #include "app/game_loop.h"
 #include "app/game_settings.h"
 #include "app/level.h"
 #include "app/opponent_level.h"
+#include "app/player_progress.h"
 #include "app/session.h"
 #include "camera/camera_manager.h"
-#include "engine/audio/audio_system.h"
 #include "config/game_configs.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/layer_mask.h"
@@ -37,6 +37,7 @@
 #include "generated/save_records.h"
 #include "save/save.h"
 #include "services/sound.h"
+#include "startup/game_components.h"
 #include "ui/windows_controller.h"
 #include "util/assets.h"
 

@@ -15,7 +15,6 @@
 
 #include "app/g.h"
 #include "app/game_settings.h"
-#include "app/settings.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
 #include "engine/core/engine.h"
@@ -23,13 +22,15 @@
 #include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
 #include "generated/configs.h"
+#include "generated/enum_helper.h"
+#include "market/inventory.h"
 #include "rewards/net_time.h"
 #include "rewards/time_rewards.h"
 #include "save/hash.h"
 #include "save/save.h"
 #include "services/sound.h"
 #include "services/vibration.h"
-#include "util/enum_helper.h"
+#include "util/settings.h"
 
 namespace game::meta_test {
 

@@ -5,12 +5,13 @@
 
 #include <stdexcept>
 
+#include "app/player_progress.h"
+#include "loot/coins_counter_window.h"
 #include "rewards/skip_button.h"
 #include "save/save.h"
 #include "screens/lose_window.h"
 #include "screens/win_window.h"
 #include "screens_fixture.h"
-#include "loot/coins_counter_window.h"
 
 namespace screenstest {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/g.h"
-#include "app/game_components.h"
 #include "app/game_loop.h"
 #include "app/game_settings.h"
+#include "app/player_progress.h"
 #include "app/session.h"
 #include "camera/camera_manager.h"
 #include "config/configs.h"
@@ -26,11 +26,12 @@
 #include "engine/ui/font.h"
 #include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_system.h"
-#include "services/ads.h"
-#include "services/services_fixture.h"
 #include "generated/save_records.h"
 #include "save/save.h"
+#include "services/ads.h"
+#include "services/services_fixture.h"
 #include "services/sound.h"
+#include "startup/game_components.h"
 #include "ui/windows_controller.h"
 #include "util/assets.h"
 

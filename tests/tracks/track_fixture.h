@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "app/game_components.h"
 #include "cameras/template_fixture.h"
 #include "engine/engine_fixture.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/templates/engine_components.h"
 #include "engine/ui/ui_registration.h"
+#include "startup/game_components.h"
 #include "vehicle/track_builder.h"
 
 namespace trackstest {

@@ -6,15 +6,15 @@
 
 #include <string>
 
-#include "app/game_components.h"
 #include "engine/core/game_object.h"
+#include "engine/engine_fixture.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/engine_components.h"
-#include "engine/engine_fixture.h"
+#include "startup/game_components.h"
 #include "vehicle/player_control.h"
 
 namespace vehicletest {
