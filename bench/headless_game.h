@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "../tests/game/app/startup_state.h"
-#include "app/launch_options.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "startup/launch_options.h"
 
 namespace benchgame {
 

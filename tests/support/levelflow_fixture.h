@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "app/g.h"
-#include "app/game_components.h"
 #include "app/game_loop.h"
 #include "app/game_settings.h"
 #include "app/level.h"
 #include "app/opponent_level.h"
+#include "app/player_progress.h"
 #include "app/session.h"
 #include "camera/camera_manager.h"
 #include "config/game_configs.h"
@@ -36,6 +36,7 @@
 #include "generated/save_records.h"
 #include "save/save.h"
 #include "services/sound.h"
+#include "startup/game_components.h"
 #include "support/temp_dir.h"
 #include "ui/windows_controller.h"
 #include "util/assets.h"

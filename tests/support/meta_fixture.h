@@ -15,13 +15,14 @@
 
 #include "app/g.h"
 #include "app/game_settings.h"
-#include "app/settings.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/prefs.h"
 #include "generated/configs.h"
+#include "generated/enum_helper.h"
+#include "market/inventory.h"
 #include "rewards/net_time.h"
 #include "rewards/time_rewards.h"
 #include "save/hash.h"
@@ -29,7 +30,7 @@
 #include "services/sound.h"
 #include "services/vibration.h"
 #include "support/temp_dir.h"
-#include "util/enum_helper.h"
+#include "util/settings.h"
 
 namespace game::meta_test {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/g.h"
-#include "app/game_components.h"
 #include "app/game_loop.h"
 #include "app/game_settings.h"
+#include "app/player_progress.h"
 #include "app/session.h"
 #include "camera/camera_manager.h"
 #include "config/configs.h"
@@ -30,6 +30,7 @@
 #include "save/save.h"
 #include "services/ads.h"
 #include "services/sound.h"
+#include "startup/game_components.h"
 #include "support/services_fixture.h"
 #include "ui/windows_controller.h"
 #include "util/assets.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "app/game_components.h"
 #include "app/game_scenes.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -25,6 +24,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/ui_registration.h"
 #include "game/app/startup_state.h"
+#include "startup/game_components.h"
 #include "support/temp_dir.h"
 
 namespace game::app_test {

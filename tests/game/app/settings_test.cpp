@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/settings.h"
 #include "support/temp_dir.h"
+#include "util/settings.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/singleton.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "util/singleton.h"
 
 namespace game {
 namespace {

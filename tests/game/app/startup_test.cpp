@@ -13,6 +13,7 @@
 #include "app/game_loop.h"
 #include "app/loader.h"
 #include "app/loader_view.h"
+#include "app/player_progress.h"
 #include "app/session.h"
 #include "engine/platform/application.h"
 #include "game/app/app_fixture.h"

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/game_components.h"
 #include "camera/camera_controller.h"
 #include "engine/core/errors.h"
 #include "engine/core/time.h"
 #include "engine/templates/engine_components.h"
+#include "startup/game_components.h"
 #include "support/rig_fixture.h"
 #include "support/template_fixture.h"
 #include "util/game_exception.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/game_components.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/engine_components.h"
 #include "engine/ui/ui_registration.h"
+#include "startup/game_components.h"
 #include "support/engine_fixture.h"
 
 namespace cameratest {

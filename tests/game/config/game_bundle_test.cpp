@@ -13,7 +13,7 @@
 
 #include "engine/resources/resources.h"
 #include "generated/configs.h"
-#include "util/enum_helper.h"
+#include "generated/enum_helper.h"
 
 namespace {
 

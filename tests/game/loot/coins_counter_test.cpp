@@ -7,11 +7,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "generated/enum_helper.h"
 #include "loot/coins_counter_window.h"
 #include "loot/screen_coins.h"
+#include "market/inventory.h"
 #include "save/save.h"
 #include "support/screens_fixture.h"
-#include "util/enum_helper.h"
 
 namespace screenstest {
 namespace {

@@ -2,6 +2,9 @@
 // use once the catalogue exists, the same objects afterwards, fresh ones after a reset,
 // and all three carried through the save file from one run to the next.
 
+#include "app/player_progress.h"
+#include "market/buffs.h"
+#include "market/inventory.h"
 #include "save/save.h"
 
 #include <gtest/gtest.h>

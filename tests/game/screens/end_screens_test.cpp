@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "app/player_progress.h"
 #include "loot/coins_counter_window.h"
 #include "rewards/skip_button.h"
 #include "save/save.h"

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/win_or_lose.h"
+#include "app/player_progress.h"
 #include "save/save.h"
 #include "screens/level_progress_window.h"
 #include "support/levelflow_fixture.h"
 #include "ui/windows_controller.h"
+#include "vehicle/win_or_lose.h"
 
 namespace screenstest {
 namespace {

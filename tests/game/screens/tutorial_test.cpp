@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/player_progress.h"
 #include "engine/core/time.h"
 #include "generated/enums.h"
 #include "save/save.h"

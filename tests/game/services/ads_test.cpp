@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/g.h"
-#include "app/settings.h"
 #include "services/max_sdk.h"
 #include "services/mopub_sdk.h"
 #include "services/null_ads_sdk.h"
 #include "support/services_fixture.h"
+#include "util/settings.h"
 
 namespace servicestest {
 namespace {

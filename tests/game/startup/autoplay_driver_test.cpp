@@ -5,9 +5,6 @@
 
 #include <string>
 
-#include "app/autoplay_driver.h"
-#include "app/autoplay_hand.h"
-#include "app/game_components.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -17,6 +14,9 @@
 #include "engine/templates/engine_components.h"
 #include "engine/ui/ui_registration.h"
 #include "engine/window/screen.h"
+#include "startup/autoplay_driver.h"
+#include "startup/autoplay_hand.h"
+#include "startup/game_components.h"
 #include "vehicle/player_control.h"
 
 namespace game {

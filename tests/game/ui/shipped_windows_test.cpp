@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "app/game_components.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/engine_components.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/ui_registration.h"
+#include "startup/game_components.h"
 #include "support/ui_fixture.h"
 #include "ui/ui_demo_windows.h"
 #include "ui/windows_controller.h"

@@ -2,10 +2,10 @@
 // else; progress along the track is measured on the world x axis from the player's start.
 #include <vector>
 
-#include "app/win_or_lose.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "support/levelflow_fixture.h"
+#include "vehicle/win_or_lose.h"
 
 namespace {
 

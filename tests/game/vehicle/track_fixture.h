@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "app/game_components.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/templates/engine_components.h"
 #include "engine/ui/ui_registration.h"
+#include "startup/game_components.h"
 #include "support/engine_fixture.h"
 #include "support/template_fixture.h"
 #include "vehicle/track_builder.h"

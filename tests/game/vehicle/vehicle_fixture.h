@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "app/game_components.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -14,6 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/engine_components.h"
+#include "startup/game_components.h"
 #include "support/engine_fixture.h"
 #include "vehicle/player_control.h"
 

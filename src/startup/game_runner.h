@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/launch_options.h"
+#include "startup/launch_options.h"
 
 namespace engine {
 class Engine;

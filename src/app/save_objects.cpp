@@ -1,6 +1,11 @@
-#include "save/save.h"
+// The objects Save hands out, made here because this is the layer that knows all three.
 
 #include <memory>
+
+#include "app/player_progress.h"
+#include "market/buffs.h"
+#include "market/inventory.h"
+#include "save/save.h"
 
 namespace game {
 

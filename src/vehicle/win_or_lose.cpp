@@ -1,4 +1,4 @@
-#include "app/win_or_lose.h"
+#include "vehicle/win_or_lose.h"
 
 #include "app/g.h"
 #include "app/game_loop.h"

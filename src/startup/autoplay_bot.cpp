@@ -1,10 +1,11 @@
-#include "app/autoplay_bot.h"
+#include "startup/autoplay_bot.h"
 
 #include <cstdio>
 
 #include "app/g.h"
 #include "app/game_loop.h"
 #include "app/level.h"
+#include "app/player_progress.h"
 #include "app/session.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"

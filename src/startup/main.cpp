@@ -2,9 +2,9 @@
 #include <exception>
 #include <iostream>
 
-#include "app/game_runner.h"
-#include "app/launch_options.h"
 #include "save/save_keys.h"
+#include "startup/game_runner.h"
+#include "startup/launch_options.h"
 
 int main(int argc, char** argv) {
     const auto outcome = game::ParseLaunchOptions(argc, argv);

@@ -1,4 +1,4 @@
-#include "app/game_runner.h"
+#include "startup/game_runner.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -8,10 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "app/autoplay_bot.h"
-#include "app/game_components.h"
 #include "app/game_scenes.h"
-#include "app/settings.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -31,7 +28,10 @@
 #include "engine/ui/ui_registration.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
+#include "startup/autoplay_bot.h"
+#include "startup/game_components.h"
 #include "ui/ui_demo_scene.h"
+#include "util/settings.h"
 
 namespace game {
 namespace {

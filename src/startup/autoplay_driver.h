@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "app/autoplay_hand.h"
 #include "engine/core/math.h"
+#include "startup/autoplay_hand.h"
 
 namespace game {
 

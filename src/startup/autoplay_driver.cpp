@@ -1,4 +1,4 @@
-#include "app/autoplay_driver.h"
+#include "startup/autoplay_driver.h"
 
 #include <algorithm>
 

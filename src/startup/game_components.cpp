@@ -1,4 +1,4 @@
-#include "app/game_components.h"
+#include "startup/game_components.h"
 
 #include "app/level_components.h"
 #include "app/loader_components.h"
@@ -8,8 +8,8 @@
 #include "services/services_components.h"
 #include "ui/ui_window_components.h"
 #include "vehicle/health_component.h"
-#include "vehicle/vehicle_components.h"
 #include "vehicle/track_components.h"
+#include "vehicle/vehicle_components.h"
 
 namespace game {
 

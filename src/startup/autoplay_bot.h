@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "app/autoplay_driver.h"
-#include "app/autoplay_hand.h"
 #include "app/level_result.h"
 #include "engine/core/component.h"
+#include "startup/autoplay_driver.h"
+#include "startup/autoplay_hand.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "app/autoplay_hand.h"
+#include "startup/autoplay_hand.h"
 
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"

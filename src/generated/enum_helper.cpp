@@ -1,4 +1,4 @@
-#include "util/enum_helper.h"
+#include "generated/enum_helper.h"
 
 namespace game {
 
