@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/config/bundle_writer.h"
-#include "../tests/config/test_configs.h"
+#include "../tests/game/config/bundle_writer.h"
+#include "../tests/game/config/test_configs.h"
 #include "config/configs.h"
 #include "engine/core/log.h"
 #include "save/hash.h"

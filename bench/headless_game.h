@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "../tests/app/startup_state.h"
-#include "app/launch_options.h"
+#include "../tests/game/app/startup_state.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "startup/launch_options.h"
 
 namespace benchgame {
 

@@ -7,8 +7,8 @@
 
 #include <string_view>
 
-#include "../tests/engine/temp_dir.h"
-#include "../tests/save/save_test_records.h"
+#include "../tests/game/save/save_test_records.h"
+#include "../tests/support/temp_dir.h"
 #include "engine/core/log.h"
 #include "save/aes.h"
 #include "save/persister.h"

@@ -10,10 +10,10 @@
 
 #include "app/g.h"
 #include "app/game_loop.h"
-#include "app/game_runner.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "headless_game.h"
+#include "startup/game_runner.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_runner.h"
 #include "app/game_scenes.h"
 #include "engine/core/engine.h"
 #include "headless_game.h"
+#include "startup/game_runner.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../tests/sync/sample_structs.h"
+#include "../tests/game/sync/sample_structs.h"
 #include "sync/meta.h"
 #include "sync/msgpack_data_reader.h"
 #include "sync/msgpack_data_writer.h"

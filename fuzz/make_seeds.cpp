@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "config/bundle_writer.h"
+#include "game/config/bundle_writer.h"
 #include "generated/autogen_bundle.h"
 #include "generated/configs.h"
 #include "save/hash.h"

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/save/save_test_records.h"
 #include "save/aes.h"
 #include "save/persister.h"
-#include "save/save_test_records.h"
 
 namespace {
 

@@ -4,27 +4,47 @@
 
 #include "app/game_loop.h"
 #include "app/game_settings.h"
+#include "app/level.h"
 #include "app/loader.h"
-#include "app/settings.h"
+#include "app/player_progress.h"
+#include "app/session.h"
 #include "camera/camera_manager.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
-#include "engine/core/scene_manager.h"
 #include "engine/async/task_awaiter.h"
+#include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
 #include "generated/configs.h"
+#include "market/buffs.h"
+#include "market/inventory.h"
 #include "rewards/time_rewards.h"
 #include "save/game_data.h"
 #include "save/save.h"
 #include "services/ads.h"
 #include "services/product_statistics.h"
+#include "services/routine_host.h"
 #include "services/sdk.h"
 #include "services/sound.h"
+#include "ui/screenbound_indicator_window.h"
 #include "ui/windows_controller.h"
 #include "util/assets.h"
 #include "util/log.h"
+#include "util/settings.h"
 
 namespace game {
+
+namespace {
+
+// The player's vehicle of the level the game loop's session runs, if any.
+const engine::GameObject* RunningPlayer() {
+    const G* root = G::Instance();
+    const GameLoop* game = root ? root->Game() : nullptr;
+    const Session* session = game ? game->Session() : nullptr;
+    const Level* level = session ? session->Level() : nullptr;
+    return level ? level->Player() : nullptr;
+}
+
+}  // namespace
 
 G::G() : _sdk(std::make_unique<SDK>()) {}
 G::~G() = default;
@@ -33,17 +53,24 @@ void G::SetConfigs(std::shared_ptr<Configs> configs) { configs_ = std::move(conf
 
 void G::SetGame(GameLoop* game) { game_ = game; }
 
-void G::SetWindows(WindowsController* windows) { windows_ = windows; }
+void G::SetWindows(WindowsController* windows) {
+    windows_ = windows;
+    WindowsController::SetMain(windows);
+}
 
 void G::Awake() {
     engine::Application::OnPause.Subscribe(this, &G::OnApplicationPause);
     engine::Application::OnQuit.Subscribe(this, &G::OnApplicationQuit);
+    RoutineHost::Set(this);
+    ScreenboundIndicatorWindow::SetPlayerLocator(&RunningPlayer);
     StartRoutine(SafeInit());
 }
 
 void G::OnDestroy() {
     engine::Application::OnPause.Unsubscribe(this, &G::OnApplicationPause);
     engine::Application::OnQuit.Unsubscribe(this, &G::OnApplicationQuit);
+    RoutineHost::Release(this);
+    if (WindowsController::Main() == Windows()) WindowsController::SetMain(nullptr);
     if (!Game()) return;
     Game()->OnLaunch.Unsubscribe(this, &G::OnLevelLaunched);
     Game()->OnComplete.Unsubscribe(this, &G::OnLevelCompleted);

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/level_result.h"
-#include "app/singleton.h"
 #include "engine/core/routine.h"
+#include "util/singleton.h"
 
 namespace game {
 

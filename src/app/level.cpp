@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/level_windows.h"
+#include "app/player_progress.h"
 #include "camera/camera_manager.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"

@@ -2,11 +2,11 @@
 
 #include "app/game_loop.h"
 #include "app/opponent_level.h"
-#include "app/win_or_lose.h"
 #include "engine/templates/component_registry.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/police.h"
 #include "opponents/race_leader_presenter.h"
+#include "vehicle/win_or_lose.h"
 
 namespace game {
 

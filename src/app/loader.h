@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/loader_view.h"
-#include "app/loading.h"
-#include "app/singleton.h"
 #include "engine/core/routine.h"
+#include "util/loading.h"
+#include "util/singleton.h"
 
 namespace game {
 

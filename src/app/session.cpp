@@ -5,6 +5,7 @@
 #include "app/level.h"
 #include "app/level_settings.h"
 #include "app/level_windows.h"
+#include "app/player_progress.h"
 #include "engine/core/game_object.h"
 #include "loot/coins_counter_window.h"
 #include "save/save.h"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/ui/sprite.h"
+#include "market/buffs.h"
 #include "save/save.h"
 #include "util/assets.h"
 #include "util/format.h"

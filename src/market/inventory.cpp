@@ -7,7 +7,7 @@
 #include "app/g.h"
 #include "config/configs.h"
 #include "engine/core/errors.h"
-#include "util/enum_helper.h"
+#include "generated/enum_helper.h"
 #include "util/game_exception.h"
 
 namespace game {

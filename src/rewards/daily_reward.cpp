@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "market/inventory.h"
 #include "rewards/time_texts.h"
 #include "save/save.h"
 #include "util/date_extensions.h"

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/settings.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/application.h"
 #include "util/log.h"
+#include "util/settings.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "app/singleton.h"
 #include "engine/async/task.h"
 #include "engine/core/observable.h"
 #include "rewards/time_texts.h"
 #include "util/date_time.h"
+#include "util/singleton.h"
 
 namespace game {
 

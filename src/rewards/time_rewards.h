@@ -3,8 +3,8 @@
 // configs, then the daily calendar and the offline clock. The placeholders stay alive for
 // the whole run, since the save manager may have been handed them before the load.
 
-#include "app/loading.h"
 #include "rewards/i_time_reward.h"
+#include "util/loading.h"
 
 namespace game {
 

@@ -4,12 +4,16 @@
 // order, the first time any of them is asked for, and start empty until the save manager
 // loads them. Making the progress reads the level catalogue, so GameSettings::Load comes
 // first; if making them fails, nothing is kept and the next call tries again.
-
-#include "app/player_progress.h"
-#include "market/buffs.h"
-#include "market/inventory.h"
+//
+// The three classes belong to the level flow and the market, above the save layer, so
+// they are only named here; include their own headers to use them. The objects are made
+// in app/save_objects.cpp, where all three are known.
 
 namespace game {
+
+class Buffs;
+class Inventory;
+class PlayerProgress;
 
 class Save {
 public:

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/g.h"
 #include "services/ads.h"
+#include "services/routine_host.h"
 #include "util/log.h"
 
 namespace game {
@@ -50,7 +50,7 @@ void MaxSDK::OnRewardedAdFailedEvent(const std::string& /*adUnitId*/, int /*erro
 }
 
 void MaxSDK::ScheduleRetry(float delay, void (MaxSDK::*load)()) {
-    G* root = G::Instance();
+    engine::Component* root = RoutineHost::Get();
     if (!root || !root->isActiveAndEnabled()) {
         Log::Warn("MaxSDK.ScheduleRetry: no active service root to time the retry on; the load is not retried.");
         return;

@@ -2,7 +2,7 @@
 // The start-up step that brings up the outside services' integrations: analytics and
 // attribution, then, a frame later, the social SDK.
 
-#include "app/loading.h"
+#include "util/loading.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "services/service_keys.h"
 
-#include "app/settings.h"
+#include "util/settings.h"
 
 namespace game {
 

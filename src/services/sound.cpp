@@ -1,9 +1,9 @@
 #include "services/sound.h"
 
-#include "app/game_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "services/player_switches.h"
 #include "util/assets.h"
 #include "util/error.h"
 #include "util/format.h"
@@ -14,7 +14,7 @@ namespace game {
 void Sound::Init() {
     DestroyExtraListeners();
     LoadSounds();
-    if (GameSettings::SoundIsActive()) {
+    if (PlayerSwitches::SoundIsActive()) {
         Unmute();
     } else {
         Mute();

@@ -1,8 +1,8 @@
 #include "services/vibration.h"
 
-#include "app/game_settings.h"
 #include "engine/core/engine.h"
 #include "engine/haptics/haptics.h"
+#include "services/player_switches.h"
 
 namespace game {
 namespace {
@@ -12,7 +12,7 @@ engine::Haptics& Haptics() { return engine::Haptics::Install(engine::Engine::Cur
 }  // namespace
 
 bool Vibration::Active() {
-    if (!known_) SetActive(GameSettings::VibrationIsActive());
+    if (!known_) SetActive(PlayerSwitches::VibrationIsActive());
     return _active;
 }
 

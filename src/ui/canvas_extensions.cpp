@@ -1,6 +1,5 @@
 #include "ui/canvas_extensions.h"
 
-#include "app/g.h"
 #include "engine/core/errors.h"
 #include "ui/windows_controller.h"
 
@@ -16,8 +15,7 @@ engine::Vector3 WorldToCanvasPosition(const engine::Canvas& canvas, const engine
 }
 
 const engine::Canvas& WindowsCanvas() {
-    const G* root = G::Instance();
-    const WindowsController* windows = root ? root->Windows() : nullptr;
+    const WindowsController* windows = WindowsController::Main();
     const engine::Canvas* canvas = windows ? windows->Canvas() : nullptr;
     if (!canvas) throw engine::NullReferenceException("No window manager canvas to place a scene point on.");
     return *canvas;

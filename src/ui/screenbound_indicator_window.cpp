@@ -4,10 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/g.h"
-#include "app/game_loop.h"
-#include "app/level.h"
-#include "app/session.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 
@@ -57,11 +53,7 @@ void ScreenboundIndicatorWindow::UpdateWaypoints() {
 }
 
 float ScreenboundIndicatorWindow::DistanceFromPlayer(const engine::Vector3& point) {
-    const G* root = G::Instance();
-    const GameLoop* game = root ? root->Game() : nullptr;
-    const Session* session = game ? game->Session() : nullptr;
-    const Level* level = session ? session->Level() : nullptr;
-    const engine::GameObject* player = level ? level->Player() : nullptr;
+    const engine::GameObject* player = playerLocator_ ? playerLocator_() : nullptr;
     if (!player) return std::numeric_limits<float>::infinity();
     return glm::distance(player->transform().position(), point);
 }

@@ -5,6 +5,8 @@
 // target; an icon on screen takes its target's Scale. Icons shrink with the target's
 // distance from the player's vehicle: full size at 0, half from 10 on.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -41,6 +43,11 @@ public:
     // The icon's size factor for a target this far from the player's vehicle.
     static float SizeFactor(float distance);
 
+    // Finds the player's vehicle in the running level (null while none runs); the game
+    // loop's owner hands it in when it starts.
+    using PlayerLocator = std::function<const engine::GameObject*()>;
+    static void SetPlayerLocator(PlayerLocator locator) { playerLocator_ = std::move(locator); }
+
 protected:
     void Awake() override;
     const std::vector<IScreenIndicatorWaypoint*>& Targets() const override { return ActiveScreenboundWaypoints; }
@@ -52,9 +59,11 @@ private:
 
     void UpdateContainer(size_t index, ScreenWaypoint& container, engine::RectTransform* arrow,
                          const IScreenIndicatorWaypoint* target) const;
-    // How far the point is from the player's vehicle (the Player of the game loop's
-    // session level); while no level runs, far enough for the smallest icons.
+    // How far the point is from the player's vehicle; while no level runs, far enough
+    // for the smallest icons.
     static float DistanceFromPlayer(const engine::Vector3& point);
+
+    static inline PlayerLocator playerLocator_;
 
     std::vector<engine::RectTransform*> _arrows;
     engine::Vector2 _padding{50, 150};

@@ -52,6 +52,12 @@ public:
 
     engine::Canvas* Canvas() const { return _canvas.Get(); }
 
+    // The window manager the game's screens are shown on, as its owner (the service root)
+    // hands it in; null before that or once it is gone. Screen-space helpers place
+    // scene points on its canvas.
+    static WindowsController* Main() { return main_.Get(); }
+    static void SetMain(WindowsController* windows) { main_ = windows; }
+
     // Loads every window template under "UI/Windows" (NullResourcesLoadException when
     // there is none), sets the canvas's plane distance to 1 and sorting order to 10,
     // wires the background click and initialises the dimmer. Called once after loading.
@@ -134,6 +140,7 @@ private:
     void UpdateBackground(Window* topmost);
 
     // Authored on the UI root.
+    static inline engine::Ref<WindowsController> main_;
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::GameObject> _windowContainer;
     engine::Ref<engine::RectTransform> _background;

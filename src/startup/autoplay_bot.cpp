@@ -1,0 +1,113 @@
+#include "startup/autoplay_bot.h"
+
+#include <cstdio>
+
+#include "app/g.h"
+#include "app/game_loop.h"
+#include "app/level.h"
+#include "app/player_progress.h"
+#include "app/session.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/platform/application.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "rewards/base_reward_section.h"
+#include "rewards/skip_button.h"
+#include "save/save.h"
+#include "screens/lose_window.h"
+#include "screens/main_window.h"
+#include "screens/win_window.h"
+#include "ui/windows_controller.h"
+#include "vehicle/player_control.h"
+
+namespace game {
+namespace {
+
+const char* ResultName(EnumLevelResult result) {
+    switch (result) {
+        case EnumLevelResult::WIN:
+            return "WIN";
+        case EnumLevelResult::FAIL:
+            return "FAIL";
+        case EnumLevelResult::SKIP:
+            break;
+    }
+    return "SKIP";
+}
+
+engine::Button* SkipOf(const BaseRewardSection* section) {
+    return section && section->_skipButton ? section->_skipButton->button() : nullptr;
+}
+
+bool CanPress(const engine::Button* button) {
+    return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
+}
+
+PlayerControl* RacingVehicle(const GameLoop& game) {
+    const Level* level = game.Session() ? game.Session()->Level() : nullptr;
+    engine::GameObject* player = level ? level->Player() : nullptr;
+    return player ? player->GetComponent<PlayerControl>() : nullptr;
+}
+
+}  // namespace
+
+void AutoplayBot::Update() {
+    G* root = G::Instance();
+    GameLoop* game = root ? root->Game() : nullptr;
+    if (!game || !root->Windows()) return;
+    if (game != followed_) Follow(*game);
+    if (hand_.busy()) return;
+
+    if (engine::Button* button = ButtonToPress()) {
+        if (hand_.held()) hand_.Release();
+        const engine::Rect area = button->GetComponent<engine::RectTransform>()->WorldRect();
+        hand_.Click({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
+        return;
+    }
+    if (PlayerControl* vehicle = RacingVehicle(*game)) driver_.Drive(*vehicle, hand_);
+}
+
+void AutoplayBot::OnDestroy() {
+    if (!followed_ || !G::Instance() || G::Instance()->Game() != followed_) return;
+    followed_->OnLaunch.Unsubscribe(this, &AutoplayBot::OnLaunch);
+    followed_->OnComplete.Unsubscribe(this, &AutoplayBot::OnComplete);
+}
+
+void AutoplayBot::Follow(GameLoop& game) {
+    followed_ = &game;
+    game.OnLaunch.Subscribe(this, &AutoplayBot::OnLaunch);
+    game.OnComplete.Subscribe(this, &AutoplayBot::OnComplete);
+}
+
+void AutoplayBot::OnLaunch() {
+    levelId_ = static_cast<int>(Save::Progress().LevelId());
+    launchedAt_ = static_cast<double>(engine::Time::time());
+}
+
+void AutoplayBot::OnComplete(EnumLevelResult result) {
+    ++finished_;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(engine::Time::time()) - launchedAt_);
+    if (report) report("level " + std::to_string(levelId_) + " " + ResultName(result) + " " + seconds + "s");
+    if (levels && finished_ >= *levels) engine::Application::RequestQuit();
+}
+
+engine::Button* AutoplayBot::ButtonToPress() const {
+    // The screens above the one that waits for the player (the coin counter, say) only
+    // show things; the bot looks through them as a player does.
+    const auto& visible = G::Instance()->Windows()->GetVisibleStack();
+    for (auto window = visible.rbegin(); window != visible.rend(); ++window) {
+        const Window* shown = window->Get();
+        engine::Button* button = nullptr;
+        if (const auto* main = dynamic_cast<const MainWindow*>(shown)) button = main->_playButton.Get();
+        if (const auto* win = dynamic_cast<const WinWindow*>(shown)) button = SkipOf(win->_rewardButtonsSection.Get());
+        if (const auto* lose = dynamic_cast<const LoseWindow*>(shown)) {
+            button = SkipOf(lose->_rewardButtonsSection.Get());
+        }
+        if (button) return CanPress(button) ? button : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// The bot that plays the whole game headless: it presses the buttons of the screen on
+// top (Play on the main screen, the way on from a win or lose screen) and drives the
+// vehicle through AutoplayDriver, all through scripted input as a player's hand would.
+// It reports every finished level as one line and asks the game to quit after the last.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/level_result.h"
+#include "engine/core/component.h"
+#include "startup/autoplay_driver.h"
+#include "startup/autoplay_hand.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+class GameLoop;
+
+class AutoplayBot : public engine::Component {
+public:
+    // Levels to play before quitting; none: play on until the game is closed.
+    std::optional<int> levels;
+    // Receives "level <id> <WIN|FAIL> <seconds>s" once a level's result is known.
+    std::function<void(const std::string&)> report;
+
+    int finishedLevels() const { return finished_; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Follow(GameLoop& game);
+    void OnLaunch();
+    void OnComplete(EnumLevelResult result);
+    // The button the screen on top offers the player, when it can be pressed now.
+    engine::Button* ButtonToPress() const;
+
+    AutoplayHand hand_;
+    AutoplayDriver driver_;
+    GameLoop* followed_ = nullptr;
+    int finished_ = 0;
+    int levelId_ = 0;
+    double launchedAt_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,195 @@
+#include "startup/game_runner.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/game_scenes.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/input/sdl_input.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/platform/application.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/demo_scene.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/templates/engine_components.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/font.h"
+#include "engine/ui/ui_registration.h"
+#include "engine/window/screen.h"
+#include "engine/window/window.h"
+#include "startup/autoplay_bot.h"
+#include "startup/game_components.h"
+#include "ui/ui_demo_scene.h"
+#include "util/settings.h"
+
+namespace game {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Without a display the loop still keeps a steady pace instead of spinning a core.
+constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+
+uint32_t ChooseSeed(const LaunchOptions& options) {
+    if (options.seed) return *options.seed;
+    return static_cast<uint32_t>(SteadyClock::now().time_since_epoch().count());
+}
+
+constexpr const char* kDemoSceneName = "Demo";
+
+void BuildScenes(engine::SceneManager& scenes) {
+    AddGameScenes(scenes);
+    scenes.AddToBuild({kDemoSceneName, nullptr, engine::BuildDemoScene});
+    scenes.AddToBuild({kUiDemoSceneName, nullptr, BuildUiDemoScene});
+}
+
+const char* FirstScene(const LaunchOptions& options) {
+    if (options.demo) return kDemoSceneName;
+    if (options.uiDemo) return kUiDemoSceneName;
+    // The game starts through its loader scene, which brings in the "game" scene.
+    return kLoaderSceneName;
+}
+
+// A window when the player sees the game, or a hidden one when a headless run still has
+// to draw a screenshot; none when nothing is drawn.
+std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
+    const bool drawsOffscreen = options.headless && !options.screenshotPath.empty();
+    if (options.headless && !drawsOffscreen) return nullptr;
+    // Without a display, the offscreen driver still gives a GL context that draws.
+    if (drawsOffscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::WindowSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen && !drawsOffscreen;
+    settings.hidden = drawsOffscreen;
+    return std::make_unique<engine::Window>(settings);
+}
+
+// The bot plays from the first frame on, kept across the scene loads of start-up.
+void StartBot(std::optional<int> levels) {
+    auto* holder = engine::GameObject::Create("Autoplay");
+    engine::GameObject::DontDestroyOnLoad(holder);
+    auto* bot = holder->AddComponent<AutoplayBot>();
+    bot->levels = levels;
+    bot->report = [](const std::string& line) { std::cout << line << std::endl; };
+}
+
+int WriteScreenshot(const engine::Renderer* renderer, const std::string& path) {
+    try {
+        if (!renderer) throw std::logic_error("Nothing was drawn.");
+        engine::WritePng(renderer->CaptureScreen(), path);
+    } catch (const std::exception& error) {
+        engine::LogError("No screenshot written to " + path + ": " + error.what());
+        return 1;
+    }
+    engine::LogInfo("Screenshot written to " + path);
+    return 0;
+}
+
+}  // namespace
+
+GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
+    engine::Logger::SetThreshold(options.logLevel);
+    const uint32_t seed = ChooseSeed(options);
+    engine::Random::InitState(seed);
+    engine::LogInfo("Triform " + std::string(TRIFORM_VERSION) + ", seed " + std::to_string(seed));
+    engine::Screen::SetSize(options.width, options.height);
+
+    engine::ApplicationConfig app_config;
+    app_config.dataDir = options.dataDir;
+    engine::Application::Configure(app_config);
+    const auto data_dir = engine::Application::PersistentDataPath();
+    engine::LogInfo("Data folder: " + data_dir.string());
+    // A bad settings file stops the game here, with the setting named, before any use.
+    Settings::LoadOverrides(data_dir / Settings::kFileName);
+    const std::filesystem::path assets =
+        options.assetsDir.empty() ? std::filesystem::path(TRIFORM_DEFAULT_ASSETS)
+                                   : std::filesystem::path(options.assetsDir);
+    engine::Resources::SetRoot(assets / "Resources");
+    engine::RegisterEngineComponents();
+    engine::RegisterUiComponents();
+    RegisterGameComponents();
+    engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
+    engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
+
+    try {
+        window_ = OpenWindow(options);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string(error.what()) + " (run with --headless to play without a display)");
+    }
+    engine::PlayerPrefs::Open(data_dir);
+    engine::Application::InstallSignalHandlers();
+    engine_ = std::make_unique<engine::Engine>();
+    if (window_) {
+        renderer_ = std::make_unique<engine::Renderer>(*engine_, *window_);
+        // Events are pumped before the input's own frame-start hook fixes what the frame sees.
+        window_->AddEventListener([](const SDL_Event& event) { engine::FeedSdlEvent(event); });
+        engine_->AddFrameStartHook([this] { window_->PumpEvents(); });
+    }
+    engine::Input::Install(*engine_);
+    // A headless run never looks for a sound card; playback still follows the frames.
+    engine::AudioSystem::Install(*engine_, {.output = options.headless ? engine::AudioOutput::Silent
+                                                                        : engine::AudioOutput::Device});
+    engine::TweenManager::Install(*engine_);
+    BuildScenes(engine_->scenes());
+    engine_->scenes().LoadScene(FirstScene(options));
+    if (options.autoplay) StartBot(options.levels);
+    last_ = SteadyClock::now();
+}
+
+GameRunner::~GameRunner() {
+    if (!finished_) Finish();
+}
+
+bool GameRunner::RunFrame() {
+    if ((options_.frames && frames_ >= *options_.frames) || engine::Application::QuitRequested()) return false;
+    ++frames_;
+    if (options_.fixedDeltaTime) {
+        engine_->Frame(*options_.fixedDeltaTime);
+        return true;
+    }
+    const auto now = SteadyClock::now();
+    const double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    engine_->Frame(elapsed);
+    const auto spent = SteadyClock::now() - now;
+    const auto budget = std::chrono::duration<double>(kTargetFrameSeconds);
+    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    return true;
+}
+
+int GameRunner::Finish() {
+    finished_ = true;
+    engine::Application::RaiseQuit();
+    engine::LogInfo("Ran " + std::to_string(engine_->clock().frameCount_) + " frames.");
+    int exitCode = 0;
+    if (!options_.screenshotPath.empty()) exitCode = WriteScreenshot(renderer_.get(), options_.screenshotPath);
+    engine::PlayerPrefs::Close();
+    return exitCode;
+}
+
+int RunGame(const LaunchOptions& options) {
+    std::unique_ptr<GameRunner> runner;
+    try {
+        runner = std::make_unique<GameRunner>(options);
+    } catch (const std::runtime_error& error) {
+        engine::LogError(error.what());
+        return 1;
+    }
+    while (runner->RunFrame()) {
+    }
+    return runner->Finish();
+}
+
+}  // namespace game

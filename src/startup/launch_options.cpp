@@ -1,0 +1,77 @@
+#include "startup/launch_options.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+namespace game {
+
+ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
+    CLI::App cli{"Triform: race as a car, a plane and a drill.", "triform"};
+    LaunchOptions options;
+    std::string log_level = "info";
+    int64_t frames = 0;
+    double fixed_dt = 0;
+    uint32_t seed = 0;
+
+    cli.set_version_flag("--version", std::string("triform ") + TRIFORM_VERSION);
+    cli.add_flag("--headless", options.headless, "Run without a window and without drawing");
+    cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(1, 16384));
+    cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(1, 16384));
+    cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    cli.add_option("--screenshot", options.screenshotPath,
+                   "Write the last frame to FILE as PNG (drawn offscreen when headless)")
+        ->type_name("FILE")
+        ->check([](const std::string& path) -> std::string {
+            const auto folder = std::filesystem::path(path).parent_path();
+            if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+                return "the folder " + folder.string() + " does not exist";
+            }
+            return {};
+        });
+    cli.add_flag("--demo", options.demo, "Show the renderer's demo scene");
+    cli.add_flag("--ui-demo", options.uiDemo, "Show every UI widget in a window, and a pop-up above it");
+    auto* frames_opt = cli.add_option("--frames", frames, "Stop after N frames")
+                           ->check(CLI::PositiveNumber);
+    auto* dt_opt = cli.add_option("--fixed-dt", fixed_dt,
+                                  "Advance every frame by S seconds instead of the real time")
+                       ->check(CLI::Range(1e-4, 1.0));
+    auto* seed_opt = cli.add_option("--seed", seed, "Seed of the shared random generator");
+    auto* autoplay_opt = cli.add_flag("--autoplay", options.autoplay, "A bot plays the game as a player would");
+    int levels = 0;
+    auto* levels_opt = cli.add_option("--levels", levels, "With --autoplay: quit after N levels")
+                           ->check(CLI::Range(1, 1000000))
+                           ->needs(autoplay_opt);
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder for saves and preferences (default $XDG_DATA_HOME/triform)");
+    cli.add_option("--assets-dir", options.assetsDir, "Folder holding Resources/")
+        ->check(CLI::ExistingDirectory);
+    cli.add_option("--log-level", log_level, "debug, info, warning, error or off")
+        ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return {std::nullopt, 0};
+    } catch (const CLI::CallForVersion&) {
+        std::cout << cli.version() << "\n";
+        return {std::nullopt, 0};
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "triform: " << error.what() << "\n"
+                  << "Run 'triform --help' for the list of flags.\n";
+        return {std::nullopt, 2};
+    }
+
+    if (frames_opt->count() > 0) options.frames = frames;
+    if (dt_opt->count() > 0) options.fixedDeltaTime = fixed_dt;
+    if (seed_opt->count() > 0) options.seed = seed;
+    if (levels_opt->count() > 0) options.levels = levels;
+    // Nobody watches a headless bot: it plays at 60 frames a second of game time, as fast
+    // as the machine can.
+    if (options.autoplay && options.headless && !options.fixedDeltaTime) options.fixedDeltaTime = 1.0 / 60.0;
+    options.logLevel = *engine::ParseLogLevel(log_level);
+    return {options, 0};
+}
+
+}  // namespace game

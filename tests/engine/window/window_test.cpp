@@ -1,0 +1,66 @@
+// The window's event pump: focus and quit reach the application, every event reaches the
+// listeners, and a resize reaches the screen size.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/platform/application.h"
+#include "engine/window/screen.h"
+#include "engine/window/window.h"
+#include "support/render_fixture.h"
+
+namespace rendertest {
+namespace {
+
+SDL_Event WindowEvent(Uint8 kind) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    return event;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::Application::Reset(); }
+};
+
+TEST_F(WindowTest, PumpHandsFocusAndQuitToTheApplicationAndEveryEventToListeners) {
+    engine::Window window(Offscreen(90, 160));
+    std::vector<Uint32> heard;
+    window.AddEventListener([&heard](const SDL_Event& event) { heard.push_back(event.type); });
+    std::vector<bool> pauses;
+    [[maybe_unused]] const auto subscription = engine::Application::OnPause.Subscribe([&pauses](bool paused) { pauses.push_back(paused); });
+    window.PumpEvents();  // whatever the driver queued at start
+    heard.clear();
+
+    SDL_Event lost = WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    SDL_Event gained = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    for (SDL_Event* event : {&lost, &gained, &key, &quit}) ASSERT_EQ(SDL_PushEvent(event), 1) << SDL_GetError();
+    window.PumpEvents();
+
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    EXPECT_EQ(heard, (std::vector<Uint32>{SDL_WINDOWEVENT, SDL_WINDOWEVENT, SDL_KEYDOWN, SDL_QUIT}));
+}
+
+TEST_F(WindowTest, ResizeChangesTheScreenSize) {
+    engine::Window window(Offscreen(90, 160));
+    EXPECT_EQ(engine::Screen::width(), 90);
+    SDL_SetWindowSize(window.native(), 120, 200);
+    window.PumpEvents();
+    EXPECT_EQ(window.width(), 120);
+    EXPECT_EQ(engine::Screen::height(), 200);
+}
+
+TEST_F(WindowTest, SizeMustBePositive) {
+    EXPECT_THROW(engine::Window(Offscreen(0, 100)), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace rendertest

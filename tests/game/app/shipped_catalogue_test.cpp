@@ -1,0 +1,57 @@
+// The level catalogue the game ships, played through: the two tutorial levels, the six
+// common ones in their default order, then random sequences of those same levels only.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "app/level_settings.h"
+#include "app/player_progress.h"
+#include "engine/core/random.h"
+#include "engine/resources/resources.h"
+#include "support/meta_fixture.h"
+
+namespace game::meta_test {
+namespace {
+
+class ShippedCatalogueTest : public MetaTest {
+protected:
+    void SetUp() override {
+        engine::Resources::SetRoot(std::filesystem::path(TRIFORM_TEST_ASSETS) / "Resources");
+        std::shared_ptr<Configs> shipped = LoadGameConfigs();
+        root->SetConfigs(shipped);
+        GameSettings::Load(*shipped->Get<ConfGameLevels>("@game_levels"), *shipped->Get<ConfGameBuffs>("@game_buffs"));
+    }
+};
+
+TEST_F(ShippedCatalogueTest, TwoTutorialLevelsThenSixCommonOnes) {
+    const LevelSettings& levels = *GameSettings::Levels();
+    EXPECT_EQ(levels.GetIDsBy([](const LevelData& l) { return l.Type() == EnumLevelType::TUTORIAL; }),
+              (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(levels.GetIDsBy([](const LevelData& l) { return l.Type() == EnumLevelType::COMMON; }),
+              (std::vector<uint32_t>{3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(levels.GetAll().size(), 8u);
+}
+
+TEST_F(ShippedCatalogueTest, APlayerMeetsOnlyTheShippedLevels) {
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        engine::Random::InitState(seed);
+        PlayerProgress progress;
+        progress.Load(DataGame{});
+        std::vector<uint32_t> played;
+        for (int win = 0; win < 60; ++win) {
+            played.push_back(progress.LevelId());
+            progress.IncLevel();
+        }
+        EXPECT_EQ(std::vector<uint32_t>(played.begin(), played.begin() + 8),
+                  (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+        const std::set<uint32_t> later(played.begin() + 8, played.end());
+        EXPECT_EQ(later, (std::set<uint32_t>{3, 4, 5, 6, 7, 8}));
+    }
+}
+
+}  // namespace
+}  // namespace game::meta_test

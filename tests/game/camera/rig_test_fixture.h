@@ -1,0 +1,25 @@
+#pragma once
+// An engine with the game's components registered and the shipped resources as root, so
+// a test can make the real rig through CameraManager.
+
+#include <string>
+
+#include "engine/resources/resources.h"
+#include "engine/templates/engine_components.h"
+#include "engine/ui/ui_registration.h"
+#include "startup/game_components.h"
+#include "support/engine_fixture.h"
+
+namespace cameratest {
+
+class ShippedRigTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        engine::RegisterEngineComponents();
+        engine::RegisterUiComponents();
+        game::RegisterGameComponents();
+        engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
+    }
+};
+
+}  // namespace cameratest

@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_system.h"
+#include "engine/resources/resources.h"
+#include "engine/templates/engine_components.h"
+#include "services/services_components.h"
+#include "services/sound_recipe.h"
+#include "support/audio_fixture.h"
+#include "support/services_fixture.h"
+#include "util/game_exception.h"
+
+namespace servicestest {
+namespace {
+
+using game::Sound;
+using game::SoundClip;
+
+// The shipped bank, played into a mixer the test pulls from as the sound card would.
+class SoundTest : public ServicesTest {
+protected:
+    engine::AudioSystem& audio = engine::AudioSystem::Install(engine, {.output = engine::AudioOutput::Manual});
+
+    SoundTest() {
+        engine::Resources::SetRoot(std::filesystem::path(TRIFORM_TEST_ASSETS) / "Resources");
+        engine::RegisterEngineComponents();
+        game::RegisterServicesComponents();
+    }
+
+    static SoundClip& Entry(const std::string& name) {
+        for (SoundClip& clip : Sound::Bank()->Clips()) {
+            if (clip.name == name) return clip;
+        }
+        throw std::logic_error("no clip " + name);
+    }
+
+    float PeakOfNext(size_t frames) {
+        const auto samples = audiotest::PullLeft(audio.mixer(), frames);
+        float peak = 0;
+        for (float s : samples) peak = std::max(peak, std::fabs(s));
+        return peak;
+    }
+};
+
+TEST_F(SoundTest, EveryShippedCueIsAudibleAndStartsAndEndsAtSilence) {
+    Sound::Init();
+    for (const char* name : {"TrafficLight1", "TrafficLight2", "window_open", "window_close"}) {
+        const engine::ClipPtr& clip = Entry(name).clip;
+        ASSERT_TRUE(clip) << name;
+        const auto& s = clip->data();
+        double energy = 0;
+        for (float v : s) energy += static_cast<double>(v) * static_cast<double>(v);
+        const double rms = std::sqrt(energy / static_cast<double>(s.size()));
+        EXPECT_GT(rms, 0.05) << name;
+        EXPECT_GT(clip->length(), 0.05f) << name;
+        // No click: the first and last milliseconds rise from and fall to nothing.
+        const size_t ms = static_cast<size_t>(clip->frequency() / 1000);
+        for (size_t i = 0; i < ms; ++i) {
+            const float ramp = static_cast<float>(i + 1) / static_cast<float>(ms);
+            EXPECT_LE(std::fabs(s[i]), 0.5f * ramp) << name << " frame " << i;
+            EXPECT_LE(std::fabs(s[s.size() - 1 - i]), 0.5f * ramp) << name << " frame -" << i;
+        }
+        EXPECT_LT(std::fabs(s.front()), 1e-3f) << name;
+        EXPECT_LT(std::fabs(s.back()), 1e-3f) << name;
+    }
+}
+
+TEST_F(SoundTest, InitKeepsOnlyTheBanksListenerAndFollowsTheSoundSwitch) {
+    const engine::Ref<engine::AudioListener> stray =
+        engine::GameObject::Create("Camera")->AddComponent<engine::AudioListener>();
+    StoreSwitches(false, true);
+    Sound::Init();
+    Frames(1);
+    EXPECT_FALSE(static_cast<bool>(stray));
+    EXPECT_TRUE(Sound::IsMuted());
+    Sound::Play("TrafficLight2");
+    EXPECT_EQ(PeakOfNext(4800), 0.0f);  // playing, unheard
+    EXPECT_TRUE(Sound::IsPlaying("TrafficLight2"));
+
+    game::GameSettings::SoundToggle();  // the settings screen's toggle unmutes at once
+    EXPECT_FALSE(Sound::IsMuted());
+    EXPECT_GT(PeakOfNext(4800), 0.05f);
+    Sound::Init();  // a second start keeps the bank and its listener
+    Frames(1);
+    EXPECT_FALSE(Sound::IsMuted());
+    EXPECT_GT(PeakOfNext(4800), 0.05f);
+}
+
+TEST_F(SoundTest, MutingALoopSilencesItAndUnmutingResumesItWithoutARestart) {
+    Sound::Init();
+    SoundClip& clip = Entry("window_open");
+    clip.source->SetLoop(true);
+    clip.source->SetVolume(1);
+    Sound::Play("window_open");
+    const size_t length = clip.clip->samples();
+    audiotest::PullLeft(audio.mixer(), length / 3);
+    Sound::Mute();
+    EXPECT_EQ(PeakOfNext(length), 0.0f);
+    EXPECT_TRUE(Sound::IsPlaying("window_open"));
+    Sound::Unmute();
+    // Played on from where it got to (a third in): the next frames are those of the clip.
+    const auto heard = audiotest::PullLeft(audio.mixer(), 64);
+    const size_t at = (length / 3 + length) % length;
+    for (size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], clip.clip->data()[at + i], 1e-5f) << i;
+}
+
+TEST_F(SoundTest, ByNameCallsFindTheFirstClipAndRefuseUnknownNames) {
+    Sound::Init();
+    EXPECT_FLOAT_EQ(Sound::GetVolume("window_open"), 0.7f);
+    Sound::SetVolume("window_open", 0.25f);
+    Sound::SetPitch("window_open", 2);
+    EXPECT_FLOAT_EQ(Entry("window_open").source->volume(), 0.25f);
+    EXPECT_FLOAT_EQ(Entry("window_open").source->pitch(), 2);
+    EXPECT_FLOAT_EQ(Sound::GetVolume("window_open"), 0.7f);  // the authored volume stays
+    Sound::SetVolume(&Entry("window_close"), 0.5f);
+    EXPECT_FLOAT_EQ(Entry("window_close").source->volume(), 0.5f);
+
+    const auto refuses = [](auto call, const char* message) {
+        try {
+            call();
+            ADD_FAILURE() << "expected " << message;
+        } catch (const game::GameException& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    };
+    refuses([] { Sound::Play("Window_Open"); }, "Sound Window_Open not found!");
+    refuses([] { Sound::IsPlaying("nope"); }, "Sound nope not found!");
+    refuses([] { Sound::SetVolume(static_cast<SoundClip*>(nullptr), 1); }, "Sound not found!");
+    Sound::Stop("nope");
+    EXPECT_TRUE(Contains(warnings, "Sound nope not found!"));
+
+    Sound::Play("TrafficLight1");
+    Sound::Play("window_close");
+    Sound::StopAll();
+    EXPECT_FALSE(Sound::IsPlaying("TrafficLight1"));
+    EXPECT_FALSE(Sound::IsPlaying("window_close"));
+}
+
+TEST_F(SoundTest, ADisabledClipIsFoundButNeverStarts) {
+    Sound::Init();
+    Entry("TrafficLight1").disabled = true;
+    EXPECT_NO_THROW(Sound::Play("TrafficLight1"));
+    EXPECT_FALSE(Sound::IsPlaying("TrafficLight1"));
+}
+
+TEST_F(SoundTest, PlayRandomBySuffixNeverPicksTheUpperBound) {
+    Sound::Init();
+    auto& clips = Sound::Bank()->Clips();
+    for (int n = 1; n <= 4; ++n) {
+        SoundClip variant = Entry("window_open");
+        variant.name = "hit" + std::to_string(n);
+        variant.source = Sound::Bank()->gameObject()->AddComponent<engine::AudioSource>();
+        variant.source->SetClip(variant.clip);
+        clips.push_back(variant);
+    }
+    std::set<std::string> played;
+    for (int i = 0; i < 200; ++i) {
+        Sound::StopAll();
+        Sound::PlayRandomBySuffix("hit", 4);
+        for (int n = 1; n <= 4; ++n) {
+            if (Sound::IsPlaying("hit" + std::to_string(n))) played.insert("hit" + std::to_string(n));
+        }
+    }
+    EXPECT_EQ(played, (std::set<std::string>{"hit1", "hit2", "hit3"}));
+}
+
+TEST_F(SoundTest, ABankEntryThatDoesNotFitIsRefusedAtItsPlace) {
+    const engine_test::TempDir root;
+    std::filesystem::create_directories(root.Path() / "Main");
+    engine_test::WriteText(root.Path() / "Beep.sound.json", R"({"layers": [{"frequency": 500}]})");
+    engine_test::WriteText(root.Path() / "Note.txt", "not a sound");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"name": "a", "clip": "@res:Beep", "volum": 1}])", "/components/0/sounds/0: unknown key \"volum\""},
+        {R"([{"name": "a"}])", "/components/0/sounds/0: a sound entry needs"},
+        {R"([{"name": "a", "clip": "@res:Note"}])", "/components/0/sounds/0/clip: the referenced resource is not"},
+        {R"([{"name": "a", "clip": "@res:Beep", "loop": 1}])", "/components/0/sounds/0/loop: expected true or false"},
+    };
+    for (const auto& [sounds, message] : cases) {
+        engine_test::WriteText(root.Path() / "Main" / "SoundsManager.prefab.json",
+                               std::string(R"({"components": [{"type": "SoundsManager", "sounds": )") + sounds + "}]}");
+        engine::Resources::SetRoot(root.Path());
+        try {
+            Sound::Init();
+            ADD_FAILURE() << sounds;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(message)) << sounds;
+        }
+    }
+}
+
+TEST(SoundRecipe, FaultsNameTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[1", "sound recipe /: not valid JSON"},
+        {R"({"layers": []})", "sound recipe /layers: expected a list of layers"},
+        {R"({"layers": [{"frequncy": 3}]})", "sound recipe /layers/0/frequncy: unknown key"},
+        {R"({"layers": [{"waveform": "saw"}]})", "sound recipe /layers/0/waveform: expected"},
+        {R"({"layers": [{"envelope": {"sustain": "x"}}]})", "sound recipe /layers/0/envelope/sustain: expected a number"},
+        {R"({"layers": [{"seed": 1.5}]})", "sound recipe /layers/0/seed: expected a whole number"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            game::ParseSoundRecipe(text);
+            ADD_FAILURE() << text;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(message)) << text;
+        }
+    }
+}
+
+TEST(SoundRecipe, RenderingRefusesBadTonesAndASumBeyondFullScale) {
+    game::SoundRecipe loud = game::ParseSoundRecipe(
+        R"({"layers": [{"amplitude": 0.7, "frequency": 440}, {"amplitude": 0.7, "frequency": 440}]})");
+    EXPECT_THROW(game::RenderSoundRecipe("loud", loud), std::invalid_argument);
+    game::SoundRecipe shrill = game::ParseSoundRecipe(R"({"layers": [{"frequency": 30000}]})");
+    try {
+        game::RenderSoundRecipe("shrill", shrill);
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith("sound recipe shrill /layers/0: frequency"));
+    }
+    game::SoundRecipe late = game::ParseSoundRecipe(R"({"layers": [{"start": 0.5, "duration": 0.1}]})");
+    const auto clip = game::RenderSoundRecipe("late", late, 1000);
+    EXPECT_EQ(clip->samples(), 600u);  // silence until the layer starts
+    EXPECT_EQ(clip->data()[499], 0.0f);
+}
+
+}  // namespace
+}  // namespace servicestest
