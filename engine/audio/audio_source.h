@@ -15,6 +15,8 @@ class AudioSystem;
 
 class AudioSource : public Component {
 public:
+    static void RegisterFields();
+
     AudioSource() = default;
     // A copy has the settings and plays nothing.
     AudioSource(const AudioSource& other);

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/enabled_list.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -101,6 +102,12 @@ void CameraBrain::RemoveAppliedOffset() {
     pose.SetRotation(pose.rotation() * glm::inverse(appliedTurn_));
     appliedWorldOffset_ = Vector3{0, 0, 0};
     appliedTurn_ = kIdentityRotation;
+}
+
+void CameraBrain::RegisterFields() {
+    ComponentRegistry::Register<CameraBrain>("CameraBrain")
+        .Field("defaultBlendTime", &CameraBrain::defaultBlendTime)
+        .Field("ignoreTimeScale", &CameraBrain::ignoreTimeScale);
 }
 
 }  // namespace engine

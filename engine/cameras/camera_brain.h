@@ -23,6 +23,8 @@ class VirtualCamera;
 
 class CameraBrain : public Component {
 public:
+    static void RegisterFields();
+
     // Seconds to blend to a camera that sets no blend time of its own.
     float defaultBlendTime = 2;
     // Blend in real time rather than game time.

@@ -16,6 +16,8 @@ namespace engine {
 
 class PhysicsWorld;
 struct ColliderEntry;
+template <class T>
+class ComponentRegistration;
 
 class Collider : public Component {
 public:
@@ -25,6 +27,12 @@ public:
 
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger);
+
+    // The fields every collider type has in templates.
+    template <class T>
+    static ComponentRegistration<T>& RegisterSharedFields(ComponentRegistration<T>& registration) {
+        return registration.Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
+    }
 
     // The rigid body this collider moves with, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
@@ -59,12 +67,21 @@ public:
     const Vector3& center() const { return center_; }
     void SetCenter(const Vector3& center);
 
+    // The fields of every collider placed by its centre.
+    template <class T>
+    static ComponentRegistration<T>& RegisterSharedFields(ComponentRegistration<T>& registration) {
+        return Collider::RegisterSharedFields(registration)
+            .Property("center", &PrimitiveCollider::center, &PrimitiveCollider::SetCenter);
+    }
+
 private:
     Vector3 center_{0, 0, 0};
 };
 
 class BoxCollider final : public PrimitiveCollider {
 public:
+    static void RegisterFields();
+
     const Vector3& size() const { return size_; }
     void SetSize(const Vector3& size);  // std::invalid_argument for a negative component
 
@@ -77,6 +94,8 @@ private:
 
 class SphereCollider final : public PrimitiveCollider {
 public:
+    static void RegisterFields();
+
     float radius() const { return radius_; }
     void SetRadius(float radius);  // std::invalid_argument when negative
 
@@ -90,6 +109,8 @@ private:
 
 class CapsuleCollider final : public PrimitiveCollider {
 public:
+    static void RegisterFields();
+
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
     float radius() const { return radius_; }

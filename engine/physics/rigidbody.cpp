@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world_state.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 namespace {
@@ -204,6 +205,19 @@ void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosion
     // A body sitting on the centre is pushed straight up.
     const Vector3 direction = length > 1e-6f ? away / length : Vector3(0, 1, 0);
     AddForce(direction * (explosionForce * falloff), mode);
+}
+
+void Rigidbody::RegisterFields() {
+    ComponentRegistry::Register<Rigidbody>("Rigidbody")
+        .Property("mass", &Rigidbody::mass, &Rigidbody::SetMass)
+        .Property("drag", &Rigidbody::drag, &Rigidbody::SetDrag)
+        .Property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag)
+        .Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+        .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
+        .Property("freezeRotation", &Rigidbody::freezeRotation, &Rigidbody::SetFreezeRotation)
+        .Property("freezePositionX", &Rigidbody::freezePositionX, &Rigidbody::SetFreezePositionX)
+        .Property("freezePositionY", &Rigidbody::freezePositionY, &Rigidbody::SetFreezePositionY)
+        .Property("freezePositionZ", &Rigidbody::freezePositionZ, &Rigidbody::SetFreezePositionZ);
 }
 
 }  // namespace engine

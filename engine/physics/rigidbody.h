@@ -14,6 +14,8 @@ struct BodyEntry;
 
 class Rigidbody final : public Component {
 public:
+    static void RegisterFields();
+
     Rigidbody() = default;
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;

@@ -24,6 +24,8 @@ struct DropdownOption {
 
 class Dropdown : public Selectable, public IPointerClickHandler {
 public:
+    static void RegisterFields();
+
     Event<int> onValueChanged;
 
     Dropdown() = default;
@@ -69,8 +71,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterUiComponents();
-
     int Clamped(int value) const;
 
     Ref<RectTransform> template_;

@@ -14,6 +14,8 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    static void RegisterFields();
+
     Event<float> onValueChanged;
 
     Slider() = default;
@@ -54,8 +56,6 @@ protected:
     void OnEnable() override;
 
 private:
-    friend void RegisterUiComponents();
-
     float Constrained(float value) const;
     void Set(float value, bool notify);
     void UpdateVisuals();

@@ -9,6 +9,8 @@ namespace engine {
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static void RegisterFields();
+
     Event<bool> onValueChanged;
 
     Toggle() = default;
@@ -28,8 +30,6 @@ protected:
     void OnEnable() override;
 
 private:
-    friend void RegisterUiComponents();
-
     void ShowState();
 
     bool isOn_ = true;

@@ -10,6 +10,11 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace engine {
+template <class T>
+class ComponentRegistration;
+}  // namespace engine
+
 namespace game {
 
 class TrafficLightWindow;
@@ -36,6 +41,12 @@ public:
     void Lose();
 
     engine::GameObject* Player() const { return _player.Get(); }
+
+    // The fields every level type has in templates.
+    template <class T>
+    static engine::ComponentRegistration<T>& RegisterSharedFields(engine::ComponentRegistration<T>& registration) {
+        return registration.Field("_player", &Level::_player);
+    }
     const engine::Vector3& StartPosition() const { return startPosition_; }
 
 protected:

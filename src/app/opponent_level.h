@@ -11,6 +11,8 @@ class RaceLeaderPresenter;
 
 class OpponentLevel : public Level {
 public:
+    static void RegisterFields();
+
     // Authored in the level template.
     engine::Ref<engine::PathFollower> _opponent;
     engine::Ref<engine::GameObject> _finishObject;

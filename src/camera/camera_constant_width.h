@@ -14,6 +14,8 @@ namespace game {
 
 class CameraConstantWidth : public engine::Component {
 public:
+    static void RegisterFields();
+
     engine::Vector2 _defaultResolution{360, 640};
     float WidthOrHeight = 0;
     bool _debug = false;  // recompute every frame, not only when the screen's shape changes

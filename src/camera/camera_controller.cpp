@@ -7,6 +7,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "ui/windows_controller.h"
 #include "util/format.h"
 #include "util/game_exception.h"
@@ -151,6 +152,14 @@ engine::TargetGroup* CameraController::GetTargetGroup(const std::vector<engine::
         _targetGroup->AddMember(targets[i], each.Weight(), each.Radius());
     }
     return _targetGroup.Get();
+}
+
+void CameraController::RegisterFields() {
+    engine::ComponentRegistry::Register<CameraController>("CameraController")
+        .Field("_cameras", &CameraController::_cameras)
+        .Field("_switchCameras", &CameraController::_switchCameras)
+        .Field("_activeSwitchCamera", &CameraController::_activeSwitchCamera)
+        .Field("_uiCamera", &CameraController::_uiCamera);
 }
 
 }  // namespace game

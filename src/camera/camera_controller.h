@@ -21,6 +21,8 @@ namespace game {
 
 class CameraController : public engine::Component {
 public:
+    static void RegisterFields();
+
     // Authored in the rig template.
     std::vector<CameraItem> _cameras;        // one per phase
     std::vector<CameraItem> _switchCameras;  // for manual cycling

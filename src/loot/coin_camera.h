@@ -13,6 +13,8 @@ namespace game {
 
 class CoinCamera : public engine::Component {
 public:
+    static void RegisterFields();
+
     CoinCamera() = default;
     CoinCamera(const CoinCamera& other) : engine::Component(other), view(other.view), _textureSize(other._textureSize) {}
 

@@ -8,6 +8,7 @@
 #include "app/game_loop.h"
 #include "app/session.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "loot/screen_coins.h"
 #include "market/inventory.h"
 #include "save/save.h"
@@ -136,6 +137,13 @@ engine::Routine CoinsCounterWindow::ScreenCoinsRoutine() {
     co_await engine::Seconds{1};
     _screenCoins->StartRoutine(_screenCoins->MoveCoins());
     co_await engine::Seconds{2};
+}
+
+void CoinsCounterWindow::RegisterFields() {
+    engine::ComponentRegistry::Register<CoinsCounterWindow>("CoinsCounterWindow")
+        .Field("_coinCameraPrefab", &CoinsCounterWindow::_coinCameraPrefab)
+        .Field("_coinsCount", &CoinsCounterWindow::_coinsCount)
+        .Field("_coinCounter", &CoinsCounterWindow::_coinCounter);
 }
 
 }  // namespace game

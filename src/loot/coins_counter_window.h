@@ -23,6 +23,8 @@ class ScreenCoins;
 
 class CoinsCounterWindow : public ParameterlessWindow {
 public:
+    static void RegisterFields();
+
     static constexpr float COUNT_TIME = 0.5f;
     static constexpr float PULSE_TIME = 0.1f;
     static constexpr int SHOWER_COINS = 15;

@@ -12,6 +12,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
+#include "engine/templates/component_registry.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
 #include "loot/coins_counter_window.h"
@@ -172,6 +173,17 @@ void LootCoin::Arrive() {
     const engine::Vector3 position = transform().position();
     engine::GameObject::Destroy(gameObject());
     if (_destroyFx) PlayEffect(*_destroyFx, position + engine::Vector3{0, 0.3f, 0});
+}
+
+void LootCoin::RegisterFields() {
+    engine::ComponentRegistry::Register<LootCoin>("LootCoin")
+        .Field("_design", &LootCoin::_design)
+        .Field("_rotateDuration", &LootCoin::_rotateDuration)
+        .Field("_jumpDuration", &LootCoin::_jumpDuration)
+        .Field("_waitDuration", &LootCoin::_waitDuration)
+        .Field("_counterMoveDuration", &LootCoin::_counterMoveDuration)
+        .Field("_collectEffect", &LootCoin::_collectEffect)
+        .Field("_destroyFx", &LootCoin::_destroyFx);
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ namespace game {
 
 class LootCoin : public engine::Component {
 public:
+    static void RegisterFields();
+
     enum class MoveTarget { PLAYER = 0, COUNTER = 1, MARIO = 2 };
 
     LootCoin() = default;

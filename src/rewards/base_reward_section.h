@@ -13,6 +13,11 @@
 #include "rewards/reward_result.h"
 #include "rewards/skip_button.h"
 
+namespace engine {
+template <class T>
+class ComponentRegistration;
+}  // namespace engine
+
 namespace game {
 
 class BaseRewardSection : public engine::Component {
@@ -36,6 +41,13 @@ public:
 
     float _delayForShowingSkipButton = 3;
     engine::Ref<SkipButton> _skipButton;
+
+    // The fields every reward section type has in templates.
+    template <class T>
+    static engine::ComponentRegistration<T>& RegisterSharedFields(engine::ComponentRegistration<T>& registration) {
+        return registration.Field("_delayForShowingSkipButton", &BaseRewardSection::_delayForShowingSkipButton)
+            .Field("_skipButton", &BaseRewardSection::_skipButton);
+    }
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/templates/field_source.h"
 #include "services/sound_recipe.h"
 
@@ -41,6 +42,10 @@ void SoundsManager::Awake() {
         source->SetLoop(clip.loop);
         clip.source = source;
     }
+}
+
+void SoundsManager::RegisterFields() {
+    engine::ComponentRegistry::Register<SoundsManager>("SoundsManager").Field("sounds", &SoundsManager::sounds);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ namespace game {
 
 class BackgroundController : public engine::Component {
 public:
+    static void RegisterFields();
+
     BackgroundController() = default;
     // A copy keeps the authored settings; no fade runs in it.
     BackgroundController(const BackgroundController& other)
@@ -40,8 +42,6 @@ public:
     float CurrentProgress() const { return _currentProgress; }
 
 private:
-    friend void RegisterUiWindowComponents();
-
     // Starts one fade, turning the other round when it runs.
     void StartFade(bool fadeIn);
     engine::Routine Fade(bool fadeIn, float startProgress);

@@ -15,6 +15,11 @@
 #include "ui/parameterless_window.h"
 #include "ui/screen_indicator_waypoint.h"
 
+namespace engine {
+template <class T>
+class ComponentRegistration;
+}  // namespace engine
+
 namespace game {
 
 // One icon: its rectangle, the first image and text in it, and its object.
@@ -41,6 +46,12 @@ public:
     std::vector<ScreenWaypoint> Containers;
     int LastCount = 0;
 
+    // The fields every indicator window has in templates.
+    template <class T>
+    static engine::ComponentRegistration<T>& RegisterSharedFields(engine::ComponentRegistration<T>& registration) {
+        return registration.Field("_containerTpl", &BaseScreenIndicatorWindow::_containerTpl);
+    }
+
 protected:
     void Start() override;
     void LateUpdate() override;
@@ -55,14 +66,15 @@ protected:
     static engine::Vector3 PointOf(const IScreenIndicatorWaypoint& target);
 
 private:
-    friend void RegisterUiWindowComponents();
-
     void UpdateContainer(ScreenWaypoint& container, const IScreenIndicatorWaypoint* target) const;
 
     engine::Ref<engine::RectTransform> _containerTpl;
 };
 
 // Draws every free waypoint.
-class ScreenIndicatorWindow : public BaseScreenIndicatorWindow {};
+class ScreenIndicatorWindow : public BaseScreenIndicatorWindow {
+public:
+    static void RegisterFields();
+};
 
 }  // namespace game

@@ -27,6 +27,8 @@ private:
 
 class ScreenboundIndicatorWindow : public BaseScreenIndicatorWindow {
 public:
+    static void RegisterFields();
+
     ScreenboundIndicatorWindow() = default;
     // A copy keeps the authored settings; arrows and the comparer are made per instance.
     ScreenboundIndicatorWindow(const ScreenboundIndicatorWindow& other)
@@ -48,8 +50,6 @@ protected:
     void OnAddContainer(ScreenWaypoint& container) override;
 
 private:
-    friend void RegisterUiWindowComponents();
-
     void UpdateContainer(size_t index, ScreenWaypoint& container, engine::RectTransform* arrow,
                          const IScreenIndicatorWaypoint* target) const;
     // How far the point is from the player's vehicle (the Player of the game loop's

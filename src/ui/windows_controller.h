@@ -38,6 +38,8 @@ namespace game {
 
 class WindowsController : public engine::Component {
 public:
+    static void RegisterFields();
+
     using WindowList = std::vector<engine::Ref<Window>>;
 
     WindowsController() = default;
@@ -120,8 +122,6 @@ public:
     void TryCloseActiveWindow();
 
 private:
-    friend void RegisterUiWindowComponents();
-
     // Makes, registers under type, names, initialises and hides an instance of the template.
     Window* CreateWindow(const Window& templateWindow, const std::type_info& type);
     void LogCreateFailure(const std::type_info& type) const;

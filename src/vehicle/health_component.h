@@ -10,6 +10,8 @@ namespace game {
 
 class HealthComponent : public engine::Component {
 public:
+    static void RegisterFields();
+
     // Authored per object in its template.
     float _maxHealth = 100;
     float _regenerationPerSecond = 0;

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
 #include "util/log.h"
 #include "vehicle/health_component.h"
@@ -298,6 +299,31 @@ void PlayerControl::SetDrill() {
     rigidbody->SetUseGravity(false);
     ShowOnly(DRILL_MODEL);
     SetDrillFx(true);
+}
+
+void PlayerControl::RegisterFields() {
+    using PC = PlayerControl;
+    engine::ComponentRegistry::Register<PC>("PlayerControl")
+        .Field("objects", &PC::objects)
+        .Field("_poof", &PC::_poof)
+        .Field("_crater", &PC::_crater)
+        .Field("_planeTrail", &PC::_planeTrail)
+        .Field("_carTrail", &PC::_carTrail)
+        .Field("_drillFx", &PC::_drillFx)
+        .Field("nitroReady", &PC::nitroReady)
+        .Field("maxDegree", &PC::maxDegree)
+        .Field("_forcetTime", &PC::_forcetTime)
+        .Field("_hitEffect", &PC::_hitEffect)
+        .Field("timerForNitro", &PC::timerForNitro)
+        .Field("carSpeed", &PC::carSpeed)
+        .Field("drillSpeed", &PC::drillSpeed)
+        .Field("planeSpeed", &PC::planeSpeed)
+        .Field("freezeRotY", &PC::freezeRotY)
+        .Field("freezeRotX", &PC::freezeRotX)
+        .Field("mask", &PC::mask)
+        .Field("_punchLayerMask", &PC::_punchLayerMask)
+        .Field("_maxDirectionMagnitude", &PC::_maxDirectionMagnitude)
+        .Field("keyDragSpeed", &PC::keyDragSpeed);
 }
 
 }  // namespace game

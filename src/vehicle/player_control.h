@@ -33,6 +33,8 @@ class HealthComponent;
 
 class PlayerControl : public engine::Component {
 public:
+    static void RegisterFields();
+
     enum class VehicleType { CAR = 0, PLANE = 1, DRILL = 2 };
 
     static constexpr float COLLISION_DAMGE = 10;

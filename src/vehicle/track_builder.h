@@ -22,6 +22,8 @@ namespace game {
 
 class TrackBuilder : public engine::Component {
 public:
+    static void RegisterFields();
+
     // Authored in the level template.
     std::vector<TrackSegment> segments;
     float width = 10;

@@ -14,6 +14,8 @@ namespace game {
 
 class TrackFormSwitch : public engine::Component {
 public:
+    static void RegisterFields();
+
     engine::Ref<Police> _police;
 
     TrackFormSwitch() = default;

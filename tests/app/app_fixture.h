@@ -22,10 +22,8 @@
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/temp_dir.h"
-#include "engine/templates/engine_components.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/font.h"
-#include "engine/ui/ui_registration.h"
 
 namespace game::app_test {
 
@@ -40,9 +38,7 @@ protected:
         engine::Application::Configure(config);
         engine::PlayerPrefs::Open(DataDir());
         engine::Resources::SetRoot(AssetsDir() / "Resources");
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        RegisterGameComponents();
+        RegisterAllComponents();
         engine::Font::SetDefaultFile(AssetsDir() / "Fonts" / "DejaVuSans.ttf");
         engine::LayerTable::SetActive(engine::LayerTable::FromFile(AssetsDir() / "ProjectSettings" / "layers.json"));
         // The services the game installs on its engine, headless.

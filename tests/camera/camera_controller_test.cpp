@@ -13,7 +13,6 @@
 #include "cameras/template_fixture.h"
 #include "engine/core/errors.h"
 #include "engine/core/time.h"
-#include "engine/templates/engine_components.h"
 #include "util/game_exception.h"
 
 namespace {
@@ -34,8 +33,7 @@ class CameraControllerTest : public camerastest::RigTest {
 protected:
     void SetUp() override {
         RigTest::SetUp();
-        engine::RegisterEngineComponents();
-        game::RegisterGameComponents();
+        game::RegisterAllComponents();
     }
 
     CameraController* MakeRig(const char* json = kTwoPhaseRig) {

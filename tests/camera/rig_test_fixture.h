@@ -7,17 +7,13 @@
 #include "app/game_components.h"
 #include "engine/engine_fixture.h"
 #include "engine/resources/resources.h"
-#include "engine/templates/engine_components.h"
-#include "engine/ui/ui_registration.h"
 
 namespace cameratest {
 
 class ShippedRigTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        game::RegisterGameComponents();
+        game::RegisterAllComponents();
         engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
     }
 };

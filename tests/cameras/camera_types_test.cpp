@@ -4,7 +4,7 @@
 
 #include "cameras/rig_fixture.h"
 #include "cameras/template_fixture.h"
-#include "engine/cameras/camera_types.h"
+#include "engine/cameras/camera_components.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using camerastest::ExpectNear;
 class CameraTypesTest : public camerastest::RigTest {};
 
 TEST_F(CameraTypesTest, ARigTemplateSetsEveryAuthoredField) {
-    engine::RegisterCameraTypes();
+    engine::RegisterCameraComponents();
     const camerastest::TemplateFromText source(R"({
         "name": "Rig",
         "children": [

@@ -5,7 +5,7 @@
 #include "cameras/template_fixture.h"
 #include "engine/engine_fixture.h"
 #include "engine/feedback/feedback_player.h"
-#include "engine/feedback/feedback_types.h"
+#include "engine/feedback/feedback_components.h"
 #include "engine/feedback/position_shake_feedback.h"
 #include "engine/feedback/screen_flash_feedback.h"
 
@@ -14,7 +14,7 @@ namespace {
 class FeedbackTypesTest : public enginetest::EngineTest {};
 
 TEST_F(FeedbackTypesTest, AFeedbackTemplatePlaysItsAuthoredEntries) {
-    engine::RegisterFeedbackTypes();
+    engine::RegisterFeedbackComponents();
     const camerastest::TemplateFromText source(R"({
         "name": "Hit",
         "components": [{"type": "FeedbackPlayer", "feedbacks": ["Flash", "Shake"]}],

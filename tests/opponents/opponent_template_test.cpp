@@ -6,7 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/spline/path_follower.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_components.h"
 #include "engine/window/screen.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/police.h"

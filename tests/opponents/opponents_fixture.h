@@ -6,17 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "app/app_components.h"
 #include "app/g.h"
 #include "app/game_settings.h"
-#include "app/level_components.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
+#include "engine/audio/audio_components.h"
+#include "engine/cameras/camera_components.h"
 #include "engine/core/game_object.h"
 #include "engine/engine_fixture.h"
+#include "engine/feedback/feedback_components.h"
+#include "engine/physics/physics_components.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/render_components.h"
+#include "engine/spline/spline_components.h"
 #include "engine/temp_dir.h"
-#include "engine/templates/engine_components.h"
 #include "generated/configs.h"
+#include "opponents/opponents_components.h"
 #include "save/hash.h"
 
 namespace opponentstest {
@@ -24,8 +30,14 @@ namespace opponentstest {
 class OpponentsTest : public enginetest::EngineTest {
 protected:
     OpponentsTest() {
-        engine::RegisterEngineComponents();
-        game::RegisterLevelComponents();
+        engine::RegisterRenderComponents();
+        engine::RegisterPhysicsComponents();
+        engine::RegisterAudioComponents();
+        engine::RegisterSplineComponents();
+        engine::RegisterCameraComponents();
+        engine::RegisterFeedbackComponents();
+        game::RegisterAppComponents();
+        game::RegisterOpponentComponents();
         engine::PlayerPrefs::Open(dir.Path());
     }
     ~OpponentsTest() override {

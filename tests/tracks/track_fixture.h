@@ -9,8 +9,6 @@
 #include "cameras/template_fixture.h"
 #include "engine/engine_fixture.h"
 #include "engine/physics/layer_mask.h"
-#include "engine/templates/engine_components.h"
-#include "engine/ui/ui_registration.h"
 #include "vehicle/track_builder.h"
 
 namespace trackstest {
@@ -33,9 +31,7 @@ inline std::string LevelJson(const std::string& segments) {
 class TrackTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        game::RegisterGameComponents();
+        game::RegisterAllComponents();
         saved_ = engine::LayerTable::Active();
         engine::LayerTable::SetActive(
             engine::LayerTable::FromFile(std::string(TRIFORM_TEST_ASSETS) + "/ProjectSettings/layers.json"));

@@ -10,7 +10,8 @@
 #include "../ui/ui_fixture.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/ui_components.h"
 #include "ui/background_controller.h"
 #include "ui/ui_window_components.h"
 #include "util/assets.h"
@@ -26,6 +27,7 @@ class BackgroundControllerTest : public uitest::UiTest {
 protected:
     BackgroundControllerTest() {
         engine::RegisterUiComponents();
+        engine::RegisterEaseNames();
         game::RegisterUiWindowComponents();
         engine::Resources::SetRoot(folder.Path());
     }

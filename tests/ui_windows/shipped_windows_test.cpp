@@ -6,10 +6,8 @@
 
 #include "../ui/ui_fixture.h"
 #include "app/game_components.h"
-#include "engine/templates/engine_components.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/dropdown.h"
-#include "engine/ui/ui_registration.h"
 #include "ui/ui_demo_windows.h"
 #include "ui/windows_controller.h"
 #include "util/assets.h"
@@ -21,9 +19,7 @@ class ShippedWindowsTest : public uitest::UiTest {
 protected:
     ShippedWindowsTest() {
         // The shipped folder holds every screen of the game, so the game's components are needed.
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        game::RegisterGameComponents();
+        game::RegisterAllComponents();
         engine::Resources::SetRoot(std::filesystem::path(TRIFORM_TEST_ASSETS) / "Resources");
         ui.SetScreenSize({540, 960});
         input.SetScreenSize(540, 960);

@@ -12,7 +12,8 @@
 #include "../ui/ui_fixture.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/component_registry.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/ui_components.h"
 #include "ui/parameter_window.h"
 #include "ui/parameterless_window.h"
 #include "ui/ui_window_components.h"
@@ -115,6 +116,7 @@ class WindowsTest : public uitest::UiTest {
 protected:
     WindowsTest() {
         engine::RegisterUiComponents();
+        engine::RegisterEaseNames();
         game::RegisterUiWindowComponents();
         Register<PlainWindow>("PlainWindow");
         Register<OtherWindow>("OtherWindow");
