@@ -33,8 +33,10 @@ public:
     virtual float NextFraction() = 0;
     // A new object inside the hierarchy being copied.
     virtual GameObject& TargetObject() = 0;
-    // A component inside that hierarchy for which accepts holds, on an object of its own.
-    virtual Component& TargetComponent(const std::function<bool(const Component&)>& accepts) = 0;
+    // A component inside that hierarchy for which accepts holds, on an object of its own;
+    // make gives one of the wanted type itself, and is empty when that type is abstract.
+    virtual Component& TargetComponent(const std::function<bool(const Component&)>& accepts,
+                                       const std::function<std::unique_ptr<Component>()>& make) = 0;
     // A resource (outside the hierarchy) for which accepts holds.
     virtual Object& TargetResource(const std::function<bool(const Object&)>& accepts) = 0;
     // A shared immutable value of this type.
@@ -72,8 +74,12 @@ void SetSampleReference(Ref<T>& out, SampleTargets& targets) {
     if constexpr (std::is_same_v<T, GameObject>) {
         out = &targets.TargetObject();
     } else if constexpr (std::is_base_of_v<Component, T>) {
+        std::function<std::unique_ptr<Component>()> make;
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+            make = [] { return std::unique_ptr<Component>(GameObject::MakeComponent<T>()); };
+        }
         Component& target = targets.TargetComponent(
-            [](const Component& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; });
+            [](const Component& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; }, make);
         out = dynamic_cast<T*>(&target);
     } else {
         Object& target =
