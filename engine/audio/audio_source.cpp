@@ -9,14 +9,6 @@
 
 namespace engine {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      clip_(other.clip_),
-      volume_(other.volume_),
-      pitch_(other.pitch_),
-      loop_(other.loop_),
-      playOnAwake_(other.playOnAwake_) {}
-
 AudioSource::~AudioSource() {
     if (Mixer* mixer = Joined()) mixer->RemoveSource(channel_);
 }

@@ -11,9 +11,6 @@
 
 namespace engine {
 
-CameraBrain::CameraBrain(const CameraBrain& other)
-    : Component(other), defaultBlendTime(other.defaultBlendTime), ignoreTimeScale(other.ignoreTimeScale) {}
-
 void CameraBrain::AddOutputOffset(const Vector3& localPosition, const Vector3& eulerDegrees) {
     pendingPosition_ += localPosition;
     pendingEuler_ += eulerDegrees;

@@ -19,10 +19,17 @@ struct ColliderEntry;
 template <class T>
 class ComponentRegistration;
 
-class Collider : public Component {
+// What templates set on a Collider. Its copy constructor copies all of it at once and
+// none of the running state.
+struct ColliderFields {
+protected:
+    bool isTrigger_ = false;
+};
+
+class Collider : public Component, public ColliderFields {
 public:
     Collider() = default;
-    Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_) {}
+    Collider(const Collider& other) : Component(other), ColliderFields(other) {}
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -57,7 +64,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct WorldState;
-    bool isTrigger_ = false;
     ColliderEntry* entry_ = nullptr;  // set while the collider is in a world
 };
 

@@ -23,16 +23,6 @@ btVector3 ApplyInertia(const btRigidBody& body, const btVector3& v) {
 
 }  // namespace
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other),
-      mass_(other.mass_),
-      drag_(other.drag_),
-      angularDrag_(other.angularDrag_),
-      useGravity_(other.useGravity_),
-      isKinematic_(other.isKinematic_),
-      freezeRotation_(other.freezeRotation_),
-      freezePosition_(other.freezePosition_) {}
-
 Rigidbody::~Rigidbody() {
     if (entry_) entry_->world->owner->Remove(*this);
 }

@@ -82,8 +82,8 @@ void SetSampleReference(Ref<T>& out, SampleTargets& targets) {
             [](const Component& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; }, make);
         out = dynamic_cast<T*>(&target);
     } else {
-        Object& target =
-            targets.TargetResource([](const Object& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; });
+        Object& target = targets.TargetResource(
+            [](const Object& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; });
         out = dynamic_cast<T*>(&target);
     }
 }
@@ -106,7 +106,8 @@ void SetSample(F& value, SampleTargets& targets) {
     } else if constexpr (std::is_same_v<F, Quaternion>) {
         const Quaternion before = value;
         while (value == before) {
-            value = glm::normalize(Quaternion{1, targets.NextFraction(), targets.NextFraction(), targets.NextFraction()});
+            const float x = targets.NextFraction(), y = targets.NextFraction(), z = targets.NextFraction();
+            value = glm::normalize(Quaternion{1, x, y, z});
         }
     } else if constexpr (std::is_same_v<F, Color>) {
         value = Color{OtherFraction(value.r, targets), OtherFraction(value.g, targets), OtherFraction(value.b, targets),

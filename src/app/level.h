@@ -19,18 +19,22 @@ namespace game {
 
 class TrafficLightWindow;
 
-class Level : public engine::Component {
-public:
+// What templates set on a Level. Its copy constructor copies all of it at once and none
+// of the running state.
+struct LevelFields {
     // The player's vehicle inside the level template (carries PlayerControl and
     // HealthComponent); authored per level.
     engine::Ref<engine::GameObject> _player;
+};
 
+class Level : public engine::Component, public LevelFields {
+public:
     engine::Event<> OnVictory;
     engine::Event<> OnLose;
 
     Level() = default;
     // A copy keeps the authored references; its events start without subscribers.
-    Level(const Level& other) : Component(other), _player(other._player) {}
+    Level(const Level& other) : Component(other), LevelFields(other) {}
 
     virtual LevelType Type() const = 0;
     // Puts the camera on the start rig and remembers where the player starts.

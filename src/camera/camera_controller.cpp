@@ -14,13 +14,6 @@
 
 namespace game {
 
-CameraController::CameraController(const CameraController& other)
-    : Component(other),
-      _cameras(other._cameras),
-      _switchCameras(other._switchCameras),
-      _activeSwitchCamera(other._activeSwitchCamera),
-      _uiCamera(other._uiCamera) {}
-
 void CameraController::RemapReferences(const engine::CloneMap& map) {
     for (auto* items : {&_cameras, &_switchCameras}) {
         for (CameraItem& item : *items) map.Remap(item.camera);

@@ -29,12 +29,6 @@ uint32_t ReadCount(const engine::Text& label) {
 
 }  // namespace
 
-CoinsCounterWindow::CoinsCounterWindow(const CoinsCounterWindow& other)
-    : ParameterlessWindow(other),
-      _coinCameraPrefab(other._coinCameraPrefab),
-      _coinsCount(other._coinsCount),
-      _coinCounter(other._coinCounter) {}
-
 CoinsCounterWindow::~CoinsCounterWindow() = default;
 
 void CoinsCounterWindow::OnInit() {

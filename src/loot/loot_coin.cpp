@@ -36,16 +36,6 @@ CoinsCounterWindow* Counter() {
 
 }  // namespace
 
-LootCoin::LootCoin(const LootCoin& other)
-    : engine::Component(other),
-      _design(other._design),
-      _rotateDuration(other._rotateDuration),
-      _jumpDuration(other._jumpDuration),
-      _waitDuration(other._waitDuration),
-      _counterMoveDuration(other._counterMoveDuration),
-      _collectEffect(other._collectEffect),
-      _destroyFx(other._destroyFx) {}
-
 void LootCoin::Start() {
     _rotation = engine::Tweens::LocalRotate(transform(), engine::Vector3{0, 180, 0}, _rotateDuration,
                                             engine::RotateMode::AddLocalAxes)

@@ -28,7 +28,7 @@ void ReadTemplateValue(const engine::FieldSource& source, SoundClip& out) {
     if (const auto disabled = source.Member("disabled")) out.disabled = disabled->ReadBool();
 }
 
-SoundsManager::SoundsManager(const SoundsManager& other) : Component(other), sounds(other.sounds) {
+SoundsManager::SoundsManager(const SoundsManager& other) : Component(other), SoundsManagerFields(other) {
     for (SoundClip& clip : sounds) clip.source = nullptr;
 }
 

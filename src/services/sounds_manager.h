@@ -39,15 +39,19 @@ inline auto TemplateMembers(SoundClip& sound) {
     return std::tie(sound.name, sound.clip, sound.volume, sound.pitch, sound.loop, sound.disabled);
 }
 
-class SoundsManager : public engine::Component {
+// What templates set on a SoundsManager. Its copy constructor copies all of it at once
+// and none of the running state.
+struct SoundsManagerFields {
+    std::vector<SoundClip> sounds;
+};
+
+class SoundsManager : public engine::Component, public SoundsManagerFields {
 public:
     static void RegisterFields();
 
     SoundsManager() = default;
     // A copy has the authored clips and no sources yet.
     SoundsManager(const SoundsManager& other);
-
-    std::vector<SoundClip> sounds;
 
     std::vector<SoundClip>& Clips() { return sounds; }
 

@@ -30,7 +30,14 @@ struct ScreenWaypoint {
     engine::GameObject* Instance = nullptr;
 };
 
-class BaseScreenIndicatorWindow : public ParameterlessWindow {
+// What templates set on a BaseScreenIndicatorWindow. Its copy constructor copies all of
+// it at once and none of the running state.
+struct BaseScreenIndicatorWindowFields {
+protected:
+    engine::Ref<engine::RectTransform> _containerTpl;
+};
+
+class BaseScreenIndicatorWindow : public ParameterlessWindow, public BaseScreenIndicatorWindowFields {
 public:
     // The registries the waypoints join while enabled.
     static std::vector<IScreenIndicatorWaypoint*> ActiveWaypoints;
@@ -39,7 +46,7 @@ public:
     BaseScreenIndicatorWindow() = default;
     // A copy keeps the icon template and none of the icons made.
     BaseScreenIndicatorWindow(const BaseScreenIndicatorWindow& other)
-        : ParameterlessWindow(other), _containerTpl(other._containerTpl) {}
+        : ParameterlessWindow(other), BaseScreenIndicatorWindowFields(other) {}
 
     // The icons made so far (only ever hidden, never removed), and how many there were at
     // the end of the previous frame.
@@ -67,8 +74,6 @@ protected:
 
 private:
     void UpdateContainer(ScreenWaypoint& container, const IScreenIndicatorWaypoint* target) const;
-
-    engine::Ref<engine::RectTransform> _containerTpl;
 };
 
 // Draws every free waypoint.

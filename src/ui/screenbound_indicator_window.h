@@ -25,18 +25,24 @@ private:
     const engine::Transform* owner_;
 };
 
-class ScreenboundIndicatorWindow : public BaseScreenIndicatorWindow {
+// What templates set on a ScreenboundIndicatorWindow. Its copy constructor copies all of
+// it at once and none of the running state.
+struct ScreenboundIndicatorWindowFields {
+protected:
+    engine::Vector2 _padding{50, 150};
+    int _maxIcons = 2;
+    engine::Ref<engine::RectTransform> _arrowTpl;
+    float _arrowDistance = 100;
+};
+
+class ScreenboundIndicatorWindow : public BaseScreenIndicatorWindow, public ScreenboundIndicatorWindowFields {
 public:
     static void RegisterFields();
 
     ScreenboundIndicatorWindow() = default;
     // A copy keeps the authored settings; arrows and the comparer are made per instance.
     ScreenboundIndicatorWindow(const ScreenboundIndicatorWindow& other)
-        : BaseScreenIndicatorWindow(other),
-          _padding(other._padding),
-          _maxIcons(other._maxIcons),
-          _arrowTpl(other._arrowTpl),
-          _arrowDistance(other._arrowDistance) {}
+        : BaseScreenIndicatorWindow(other), ScreenboundIndicatorWindowFields(other) {}
 
     const std::vector<engine::RectTransform*>& Arrows() const { return _arrows; }
 
@@ -57,10 +63,6 @@ private:
     static float DistanceFromPlayer(const engine::Vector3& point);
 
     std::vector<engine::RectTransform*> _arrows;
-    engine::Vector2 _padding{50, 150};
-    int _maxIcons = 2;
-    engine::Ref<engine::RectTransform> _arrowTpl;
-    float _arrowDistance = 100;
     engine::RectTransform* _rectTransform = nullptr;
     TargetComparer _targetComparer;
     std::vector<IScreenIndicatorWaypoint*> _buffer;

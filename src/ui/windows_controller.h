@@ -36,7 +36,19 @@
 
 namespace game {
 
-class WindowsController : public engine::Component {
+// What templates set on a WindowsController. Its copy constructor copies all of it at
+// once and none of the running state.
+struct WindowsControllerFields {
+protected:
+    // Authored on the UI root.
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::GameObject> _windowContainer;
+    engine::Ref<engine::RectTransform> _background;
+    engine::Ref<BackgroundController> _backgroundController;
+    engine::Ref<ClickHandlerMediator> _backgroundClicker;
+};
+
+class WindowsController : public engine::Component, public WindowsControllerFields {
 public:
     static void RegisterFields();
 
@@ -45,12 +57,7 @@ public:
     WindowsController() = default;
     // A copy (from the "Main/Windows" template) keeps the authored references only.
     WindowsController(const WindowsController& other)
-        : engine::Component(other),
-          _canvas(other._canvas),
-          _windowContainer(other._windowContainer),
-          _background(other._background),
-          _backgroundController(other._backgroundController),
-          _backgroundClicker(other._backgroundClicker) {}
+        : engine::Component(other), WindowsControllerFields(other) {}
 
     engine::Canvas* Canvas() const { return _canvas.Get(); }
 
@@ -132,13 +139,6 @@ private:
     void Forget(Window* window);
     void RunQueueStep(Window* window);
     void UpdateBackground(Window* topmost);
-
-    // Authored on the UI root.
-    engine::Ref<engine::Canvas> _canvas;
-    engine::Ref<engine::GameObject> _windowContainer;
-    engine::Ref<engine::RectTransform> _background;
-    engine::Ref<BackgroundController> _backgroundController;
-    engine::Ref<ClickHandlerMediator> _backgroundClicker;
 
     WindowList _visibleWindows;
     std::unordered_map<std::type_index, engine::Ref<Window>> _windows;

@@ -29,29 +29,6 @@ constexpr float kReleaseSeconds = 1;
 
 }  // namespace
 
-PlayerControl::PlayerControl(const PlayerControl& other)
-    : Component(other),
-      objects(other.objects),
-      _poof(other._poof),
-      _crater(other._crater),
-      _planeTrail(other._planeTrail),
-      _carTrail(other._carTrail),
-      _drillFx(other._drillFx),
-      nitroReady(other.nitroReady),
-      maxDegree(other.maxDegree),
-      _forcetTime(other._forcetTime),
-      _hitEffect(other._hitEffect),
-      timerForNitro(other.timerForNitro),
-      carSpeed(other.carSpeed),
-      drillSpeed(other.drillSpeed),
-      planeSpeed(other.planeSpeed),
-      freezeRotY(other.freezeRotY),
-      freezeRotX(other.freezeRotX),
-      mask(other.mask),
-      _punchLayerMask(other._punchLayerMask),
-      _maxDirectionMagnitude(other._maxDirectionMagnitude),
-      keyDragSpeed(other.keyDragSpeed) {}
-
 float PlayerControl::speed() const {
     switch (type_) {
         case VehicleType::DRILL: return drillSpeed;

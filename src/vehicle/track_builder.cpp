@@ -48,22 +48,6 @@ void AddTrigger(engine::GameObject& object, const TrackBlock& block) {
 
 }  // namespace
 
-TrackBuilder::TrackBuilder(const TrackBuilder& other)
-    : Component(other),
-      segments(other.segments),
-      width(other.width),
-      pathHeight(other.pathHeight),
-      pathZ(other.pathZ),
-      grassColor(other.grassColor),
-      soilColor(other.soilColor),
-      earthColor(other.earthColor),
-      rockColor(other.rockColor),
-      skyColor(other.skyColor),
-      scenerySeed(other.scenerySeed),
-      _opponent(other._opponent),
-      _finish(other._finish),
-      _skyLimiter(other._skyLimiter) {}
-
 void TrackBuilder::RemapReferences(const engine::CloneMap& map) {
     map.Remap(_opponent);
     map.Remap(_finish);

@@ -6,23 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/app_components.h"
 #include "app/g.h"
+#include "app/game_components.h"
 #include "app/game_settings.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
-#include "engine/audio/audio_components.h"
-#include "engine/cameras/camera_components.h"
 #include "engine/core/game_object.h"
 #include "engine/engine_fixture.h"
-#include "engine/feedback/feedback_components.h"
-#include "engine/physics/physics_components.h"
 #include "engine/platform/prefs.h"
-#include "engine/render/render_components.h"
-#include "engine/spline/spline_components.h"
 #include "engine/temp_dir.h"
 #include "generated/configs.h"
-#include "opponents/opponents_components.h"
 #include "save/hash.h"
 
 namespace opponentstest {
@@ -30,14 +23,7 @@ namespace opponentstest {
 class OpponentsTest : public enginetest::EngineTest {
 protected:
     OpponentsTest() {
-        engine::RegisterRenderComponents();
-        engine::RegisterPhysicsComponents();
-        engine::RegisterAudioComponents();
-        engine::RegisterSplineComponents();
-        engine::RegisterCameraComponents();
-        engine::RegisterFeedbackComponents();
-        game::RegisterAppComponents();
-        game::RegisterOpponentComponents();
+        game::RegisterAllComponents();
         engine::PlayerPrefs::Open(dir.Path());
     }
     ~OpponentsTest() override {
