@@ -12,12 +12,14 @@
 //
 //   inline auto TemplateMembers(ParticleBurst& burst) { return std::tie(burst.time, burst.count); }
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clone_map.h"
