@@ -4,6 +4,6 @@
 
 namespace engine {
 
-void RegisterFeedbackTypes();
+void RegisterFeedbackComponents();
 
 }  // namespace engine
