@@ -48,7 +48,7 @@ void VirtualCamera::UpdateState(float deltaTime) {
 Vector3 VirtualCamera::FollowPosition(float deltaTime) const {
     GameObject* target = follow.Get();
     if (!target) return transform().position();
-    const Vector3 goal = TargetPosition(*target) + followOffset;
+    const Vector3 goal = TargetPosition(*target) + followOffset + framingShift;
     return hasHistory_ ? DampTowards(state_.position, goal, followDamping, deltaTime) : goal;
 }
 
@@ -56,7 +56,7 @@ Quaternion VirtualCamera::LookRotation(const Vector3& from, float deltaTime) con
     GameObject* target = lookAt.Get();
     const Quaternion current = transform().rotation();
     if (!target) return current;
-    const Vector3 offset = TargetPosition(*target) + lookAtOffset - from;
+    const Vector3 offset = TargetPosition(*target) + lookAtOffset + framingShift - from;
     if (glm::length(offset) < 1e-5f) return hasHistory_ ? state_.rotation : current;
     const Vector3 direction = glm::normalize(offset);
     // Looking straight up or down leaves world up no use as a reference; the camera's own

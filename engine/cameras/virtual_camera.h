@@ -5,6 +5,8 @@
 // Of the virtual cameras that are enabled and on active objects, the brain shows the one
 // with the highest priority; among equal priorities, the one enabled last.
 //
+// Game code may shift both goals each frame (framingShift), to frame more than the target.
+//
 // Switching the component off and on again drops its damping history, so the next
 // update cuts straight to its targets instead of easing in from where it was.
 
@@ -30,6 +32,10 @@ public:
     Ref<GameObject> lookAt;              // null: keep this object's rotation
     Vector3 lookAtOffset{0, 0, 0};       // added to the look-at target's position, world axes
     float lookAtDamping = 0;             // seconds to cover 99% of a turn
+
+    // Not authored: set each frame by game code that frames more than the target (the
+    // ground below it, say). Added to both goals, so it is damped like any move of them.
+    Vector3 framingShift{0, 0, 0};
 
     // The lens: vertical field of view in degrees.
     float fieldOfView = 60;

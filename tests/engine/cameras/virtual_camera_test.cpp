@@ -121,6 +121,24 @@ TEST_F(VirtualCameraTest, LookingStraightDownStaysAValidRotation) {
     ExpectNear(view->transform().forward(), {0, -1, 0});
 }
 
+TEST_F(VirtualCameraTest, AFramingShiftMovesBothGoalsAndIsDampedLikeThem) {
+    view->lookAt = target;
+    view->lookAtOffset = {5, 0, 0};
+    Frames(1);
+    const Vector3 shift{0, -4, -2};
+    view->framingShift = shift;
+    Frames(1);
+    ExpectNear(CameraPosition(), Vector3{0, 3, -6} + shift);
+    ExpectNear(camera->transform().forward(), glm::normalize(Vector3{5, 0, 0} - Vector3{0, 3, -6}));
+
+    view->followDamping = {1, 1, 1};
+    view->framingShift = {0, 0, 0};
+    Frames(1);
+    EXPECT_LT(CameraPosition().y, 3 - 0.5f);  // eased back, not cut
+    Frames(20);
+    ExpectNear(CameraPosition(), {0, 3, -6}, 1e-3f);
+}
+
 TEST_F(VirtualCameraTest, ALensReachesTheRealCamera) {
     view->fieldOfView = 35;
     Frames(1);
