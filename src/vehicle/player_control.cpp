@@ -168,6 +168,9 @@ float PlayerControl::GetMaxZDegree() const {
 
 void PlayerControl::FixedUpdate() {
     if (!gameActive) return;
+    // Only gravity, in car form, moves the vehicle through its body: a push out of the
+    // ground while taking off would otherwise carry a plane upwards for good.
+    if (type_ != VehicleType::CAR) StopMotion();
     const float pitchTarget = GetMaxZDegree();
     float pitch = 0;
     if (type_ != VehicleType::CAR) {
