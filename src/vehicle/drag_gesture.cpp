@@ -1,28 +1,13 @@
 #include "vehicle/drag_gesture.h"
 
-#include <algorithm>
-#include <initializer_list>
-
-#include "engine/core/time.h"
 #include "engine/input/input.h"
 
 namespace game {
 namespace {
 
 using engine::Input;
-using engine::KeyCode;
 
 constexpr int kPrimaryButton = 0;
-
-bool AnyKey(std::initializer_list<KeyCode> keys, bool (*test)(KeyCode)) {
-    return std::any_of(keys.begin(), keys.end(), test);
-}
-
-bool UpHeld() { return AnyKey({KeyCode::W, KeyCode::UpArrow}, &Input::GetKey); }
-bool DownHeld() { return AnyKey({KeyCode::S, KeyCode::DownArrow}, &Input::GetKey); }
-bool DragKeyDown() {
-    return AnyKey({KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow}, &Input::GetKeyDown);
-}
 
 // The touch with this finger, or null once it is gone.
 const engine::Touch* FindTouch(int fingerId) {
@@ -39,12 +24,12 @@ bool Lifted(const engine::Touch& touch) {
 
 }  // namespace
 
-DragGesture::Frame DragGesture::Read(float keySpeed, float keyReach) {
-    if (source_ == Source::None) return Begin();
-    return Continue(keySpeed, keyReach);
+DragGesture::Frame DragGesture::Read(const AnalogSteer& analog, float reach) {
+    if (source_ == Source::None) return Begin(analog);
+    return Continue(analog, reach);
 }
 
-DragGesture::Frame DragGesture::Begin() {
+DragGesture::Frame DragGesture::Begin(const AnalogSteer& analog) {
     Frame frame;
     if (Input::GetMouseButtonDown(kPrimaryButton)) {
         source_ = Source::Mouse;
@@ -56,10 +41,10 @@ DragGesture::Frame DragGesture::Begin() {
         source_ = Source::Touch;
         fingerId_ = touch.fingerId;
         frame.position = touch.position;
-    } else if (DragKeyDown()) {
-        source_ = Source::Keys;
-        keyPointer_ = {0, 0};
-        frame.position = keyPointer_;
+    } else if (analog.held) {
+        // Pressed at the steer's rest, so the drag is the steer's own value from the next
+        // frame on.
+        source_ = Source::Analog;
     } else {
         return frame;
     }
@@ -69,7 +54,7 @@ DragGesture::Frame DragGesture::Begin() {
     return frame;
 }
 
-DragGesture::Frame DragGesture::Continue(float keySpeed, float keyReach) {
+DragGesture::Frame DragGesture::Continue(const AnalogSteer& analog, float reach) {
     Frame frame;
     switch (source_) {
         case Source::Mouse:
@@ -84,16 +69,10 @@ DragGesture::Frame DragGesture::Continue(float keySpeed, float keyReach) {
                 frame.released = true;
             }
             break;
-        case Source::Keys: {
-            const bool up = UpHeld();
-            const bool down = DownHeld();
-            const float pace = static_cast<float>(up) - static_cast<float>(down);
-            keyPointer_.y = std::clamp(keyPointer_.y + pace * keySpeed * engine::Time::unscaledDeltaTime(),
-                                       -keyReach, keyReach);
-            frame.position = keyPointer_;
-            frame.released = !up && !down;
+        case Source::Analog:
+            frame.position = {0, analog.value * reach};
+            frame.released = !analog.held;
             break;
-        }
         case Source::None:
             break;
     }

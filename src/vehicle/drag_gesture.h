@@ -1,11 +1,12 @@
 #pragma once
 // The player's one gesture, a vertical drag, from whichever device starts it: the mouse's
-// primary button, the first finger, or the keyboard. W or the up arrow drags up and S or
-// the down arrow drags down, moving a virtual pointer from where the press began at a
-// steady pace while held, so a desktop player steers the same way as with the mouse. The
-// device that began the gesture owns it until it lets go.
+// primary button, the first finger, or an analog steer (the keyboard's DragKeys; a
+// gamepad stick would be another). An analog steer drags a virtual pointer pressed at the
+// origin to (0, its value times the longest drag), so every analog device steers the
+// same way as a pointer. The device that began the gesture owns it until it lets go.
 
 #include "engine/core/math.h"
+#include "vehicle/analog_steer.h"
 
 namespace game {
 
@@ -18,19 +19,18 @@ public:
         engine::Vector2 position{0, 0};  // screen pixels
     };
 
-    // Reads this frame's input; call once a frame. The keys move the virtual pointer by
-    // keySpeed pixels a second (real time), at most keyReach pixels from the press.
-    Frame Read(float keySpeed, float keyReach);
+    // Reads this frame's pointer input and the frame's analog steer; call once a frame.
+    // reach is the longest drag in pixels, what an analog value of 1 drags.
+    Frame Read(const AnalogSteer& analog, float reach);
 
 private:
-    enum class Source { None, Mouse, Touch, Keys };
+    enum class Source { None, Mouse, Touch, Analog };
 
-    Frame Begin();
-    Frame Continue(float keySpeed, float keyReach);
+    Frame Begin(const AnalogSteer& analog);
+    Frame Continue(const AnalogSteer& analog, float reach);
 
     Source source_ = Source::None;
     int fingerId_ = 0;
-    engine::Vector2 keyPointer_{0, 0};
 };
 
 }  // namespace game

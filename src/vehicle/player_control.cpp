@@ -134,7 +134,9 @@ void PlayerControl::RunKnockBackTimer(float deltaTime) {
 }
 
 void PlayerControl::ReadGesture() {
-    const DragGesture::Frame frame = gesture_.Read(keyDragSpeed, _maxDirectionMagnitude);
+    // The keys ramp in real time, as the hand holds them.
+    const AnalogSteer keys = keys_.Read({keyRampRate, keyRampCap}, engine::Time::unscaledDeltaTime());
+    const DragGesture::Frame frame = gesture_.Read(keys, _maxDirectionMagnitude);
     if (frame.pressed) {
         startPos = frame.position;
         directionChosen = false;
@@ -303,7 +305,8 @@ void PlayerControl::RegisterFields() {
         .Field("mask", &PC::mask)
         .Field("_punchLayerMask", &PC::_punchLayerMask)
         .Field("_maxDirectionMagnitude", &PC::_maxDirectionMagnitude)
-        .Field("keyDragSpeed", &PC::keyDragSpeed);
+        .Field("keyRampRate", &PC::keyRampRate)
+        .Field("keyRampCap", &PC::keyRampCap);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "engine/tween/tween.h"
 #include "vehicle/contact_counter.h"
 #include "vehicle/drag_gesture.h"
+#include "vehicle/drag_keys.h"
 #include "vehicle/wall_stop.h"
 
 namespace engine {
@@ -53,8 +54,10 @@ struct PlayerControlFields {
     engine::LayerMask mask;              // what counts as an obstacle ahead
     engine::LayerMask _punchLayerMask;   // the damaging volumes
     float _maxDirectionMagnitude = 0;    // screen pixels
-    // How fast the drag keys (W/S, up/down) move the virtual pointer, pixels a second.
-    float keyDragSpeed = 450;
+    // How the drag keys (W/S, up/down) ramp the drag while held, in shares of the longest
+    // drag: gained per second, and the most they reach.
+    float keyRampRate = 1;
+    float keyRampCap = 0.8f;
 };
 
 class PlayerControl : public engine::Component, public PlayerControlFields {
@@ -162,6 +165,7 @@ private:
     engine::Ref<engine::FeedbackPlayer> _feedback;
     engine::Observable<bool> hasInput_{false};
     VehicleType type_ = VehicleType::CAR;
+    DragKeys keys_;
     DragGesture gesture_;
     ContactCounter contacts_;
     WallStop walls_;

@@ -1,5 +1,6 @@
 // The one gesture from every device: mouse, finger, keyboard and scripted input.
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/input/input_script.h"
@@ -34,16 +35,17 @@ struct KeyCase {
 
 class DragKeyTest : public GestureTest, public testing::WithParamInterface<KeyCase> {};
 
-TEST_P(DragKeyTest, AKeyDragsSteadilyUpToTheLongestDragAndLetsGoOnRelease) {
+TEST_P(DragKeyTest, AKeyRampsTheDragUpToItsCapAndLetsGoOnRelease) {
     const KeyCase& c = GetParam();
+    const float longest = player->_maxDirectionMagnitude;
     input->PressKey(c.key);
     Step(10);
     EXPECT_EQ(player->Type(), c.form);
     EXPECT_TRUE(player->HasInput().Value());
-    // The press frame stands still; every later frame moves keyDragSpeed a second.
-    EXPECT_NEAR(player->direction.y, c.sign * player->keyDragSpeed * 9 * 0.02f, 1e-3f);
-    Step(30);
-    EXPECT_FLOAT_EQ(player->direction.y, c.sign * player->_maxDirectionMagnitude);
+    // The press frame stands still; every later frame ramps keyRampRate longest drags a second.
+    EXPECT_NEAR(player->direction.y, c.sign * player->keyRampRate * 9 * 0.02f * longest, 1e-3f);
+    Step(100);
+    EXPECT_FLOAT_EQ(player->direction.y, c.sign * player->keyRampCap * longest);
     input->ReleaseKey(c.key);
     Step();
     EXPECT_FALSE(player->HasInput().Value());
@@ -55,6 +57,43 @@ INSTANTIATE_TEST_SUITE_P(Keys, DragKeyTest,
                          testing::Values(KeyCase{KeyCode::W, 1, Mode::PLANE}, KeyCase{KeyCode::UpArrow, 1, Mode::PLANE},
                                          KeyCase{KeyCode::S, -1, Mode::DRILL},
                                          KeyCase{KeyCode::DownArrow, -1, Mode::DRILL}));
+
+// What a player (or the novice bot) gets from holding W for a while: the pitch the plane
+// has just before the key is let go.
+TEST_F(GestureTest, AShortTapClimbsGentlyAndALongHoldSteeply) {
+    struct Case {
+        int heldFrames;
+        float lowest, highest;  // degrees
+    };
+    for (const Case& c : {Case{5, 1, 5}, Case{25, 12, 24}, Case{80, 30, 40}}) {
+        input->PressKey(KeyCode::W);
+        Step(c.heldFrames);
+        // The pitch is set in the physics step, which runs before the frame reads the keys.
+        const float ramped = std::min(player->keyRampRate * 0.02f * static_cast<float>(c.heldFrames - 2),
+                                      player->keyRampCap);
+        EXPECT_NEAR(Pitch(*player), ramped * player->maxDegree, 1e-3f) << c.heldFrames << " frames";
+        EXPECT_GE(Pitch(*player), c.lowest) << c.heldFrames << " frames";
+        EXPECT_LE(Pitch(*player), c.highest) << c.heldFrames << " frames";
+        input->ReleaseKey(KeyCode::W);
+        // The release rule noses the plane down, and it lands.
+        for (int frame = 0; frame < 500 && player->Type() != Mode::CAR; ++frame) Step();
+        ASSERT_EQ(player->Type(), Mode::CAR);
+    }
+}
+
+// The path a gamepad stick would take: any analog value the gesture is handed drags a
+// virtual pointer pressed at the origin.
+TEST_F(GestureTest, AnAnalogSteerDragsFromTheOriginByItsValue) {
+    game::DragGesture gesture;
+    const game::DragGesture::Frame press = gesture.Read({true, 0.75f}, 200);
+    EXPECT_TRUE(press.pressed && press.held);
+    EXPECT_EQ(press.position, Vector2(0, 0));
+    const game::DragGesture::Frame held = gesture.Read({true, -0.5f}, 200);
+    EXPECT_FALSE(held.pressed);
+    EXPECT_EQ(held.position, Vector2(0, -100));
+    EXPECT_TRUE(gesture.Read({false, 0}, 200).released);
+    EXPECT_FALSE(gesture.Read({false, 0}, 200).held);
+}
 
 TEST_F(GestureTest, UpAndDownKeysTogetherHoldTheDragWhereItIs) {
     input->PressKey(KeyCode::W);

@@ -106,11 +106,11 @@ TEST_F(LevelContactTest, APlaneClimbingIntoAPitWallSlidesUpItAndFliesOn) {
     ASSERT_GE(Position(player).x, pit.x0 - 2);
     Press();
     Step();
-    DragBy(15);
+    DragBy(DragFor(player, 7));  // takes off
     Step(3);
-    DragBy(-45);
+    DragBy(DragFor(player, -21));  // dives at 14 degrees
     for (int frame = 0; frame < 100 && Position(player).y > surface - 2; ++frame) Step();
-    DragBy(40);
+    DragBy(DragFor(player, 18.7f));  // climbs at under 5 degrees
 
     bool metWall = false;
     for (int frame = 0; frame < 150; ++frame) {

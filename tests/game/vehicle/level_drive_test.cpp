@@ -25,7 +25,7 @@ constexpr double kStep = 0.02;       // one physics step per frame
 constexpr double kTimeLimit = 60;    // seconds; a stuck vehicle never gets there
 constexpr float kTakeOffLead = 3;    // take off this far before a gap
 constexpr float kLandingTail = 1;    // and let go this far past it
-constexpr float kDragUp = 15;        // pixels: a shallow climb that clears the far edge
+constexpr float kClimbShare = 0.1f;  // of the longest drag: a shallow climb that clears the far edge
 const Vector2 kPressAt{270, 400};
 
 enum class Driver { Good, Idle };
@@ -78,6 +78,7 @@ protected:
         player->GetComponent<game::PlayerControl>()->ActivateGame();
         opponent->GetComponent<engine::PathFollower>()->follow = true;
 
+        const float climb = kClimbShare * player->GetComponent<game::PlayerControl>()->_maxDirectionMagnitude;
         bool pressed = false;
         int heldFrames = 0;
         for (double t = 0; t < kTimeLimit; t += kStep) {
@@ -94,7 +95,7 @@ protected:
                 // Up to take off, a touch down once in the air (which frees a plane that a
                 // ceiling held level), then up again.
                 const bool dip = ++heldFrames == 2;
-                input->MovePointer(kPressAt + Vector2{0, dip ? -kDragUp : kDragUp});
+                input->MovePointer(kPressAt + Vector2{0, dip ? -climb : climb});
             } else if (pressed) {
                 input->ReleaseButton(0);
             }

@@ -69,7 +69,7 @@ TEST_F(VehicleTest, DraggingUpTakesOffAndAfterAReleaseThePlaneNosesDownAndLandsA
 
     Press();
     Step();
-    DragBy(75);
+    DragBy(player._maxDirectionMagnitude / 2);
     Step();
     EXPECT_EQ(player.Type(), Mode::PLANE);
     EXPECT_EQ(ActiveModel(player), PlayerControl::PLANE_MODEL);
@@ -106,16 +106,17 @@ TEST_F(VehicleTest, ThePitchFollowsTheDragAndStopsAtTheLargestAngle) {
     Press();
     Step();
     struct Case {
-        float drag;  // from the press
-        float pitch;
+        float drag;   // from the press, in longest drags
+        float pitch;  // in largest pitches
     };
+    const float longest = player._maxDirectionMagnitude;
     float dragged = 0;
-    for (const Case& c : {Case{30, 14}, Case{150, 70}, Case{1000, 70}, Case{-75, -35}, Case{-1000, -70}}) {
-        DragBy(c.drag - dragged);
+    for (const Case& c : {Case{0.2f, 0.2f}, Case{1, 1}, Case{7, 1}, Case{-0.5f, -0.5f}, Case{-7, -1}}) {
+        DragBy((c.drag - dragged) * longest);
         dragged = c.drag;
         Step(2);
         EXPECT_EQ(player.Type(), Mode::PLANE);
-        EXPECT_NEAR(Pitch(player), c.pitch, 1e-3f) << "drag " << c.drag;
+        EXPECT_NEAR(Pitch(player), c.pitch * player.maxDegree, 1e-3f) << "drag " << c.drag;
     }
     Release();
 }
@@ -250,7 +251,8 @@ TEST_P(DigOutTest, ACarFallingIntoDiggableEarthDrillsAndComesOutByTheGesture) {
     Press();
     Step();
     if (GetParam().held) {
-        DragBy(100);
+        player.maxDegree = 70;  // steeper than the shipped vehicle climbs, so the exit is steep
+        DragBy(player._maxDirectionMagnitude);
     } else {
         Release();  // a tap: the drill noses up by itself
     }

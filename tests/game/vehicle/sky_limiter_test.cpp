@@ -11,7 +11,7 @@ TEST_F(VehicleTest, TheSkyLimiterHoldsAClimbingPlaneLevelUntilItIsPointedDown) {
     Ground(-50, 300);
     PlayerControl& player = SpawnPlayer();
     Box("Default", {60, 7, 0}, {120, 2, 6}, true).AddComponent<game::SkyLimiter>();
-    TakeOff(player, 100);
+    TakeOff(player, player._maxDirectionMagnitude * 2 / 3);
     for (int frame = 0; frame < 200 && !player._skyLimit; ++frame) Step();
     ASSERT_TRUE(player._skyLimit);
     Step(5);
@@ -22,7 +22,7 @@ TEST_F(VehicleTest, TheSkyLimiterHoldsAClimbingPlaneLevelUntilItIsPointedDown) {
     EXPECT_NEAR(Pitch(player), 0, 1e-3f);
     EXPECT_NEAR(Position(player).y, held, 0.05f);
 
-    DragBy(-150);  // pointing down releases the limit for good
+    DragBy(-player._maxDirectionMagnitude);  // pointing down releases the limit for good
     Step(10);
     EXPECT_FALSE(player._skyLimit);
     EXPECT_LT(Pitch(player), 0);

@@ -91,6 +91,10 @@ public:
         input->MovePointer(pointer_);
     }
     void Release() { input->ReleaseButton(0); }
+    // The drag, in pixels, that pitches the vehicle by degrees.
+    static float DragFor(const PlayerControl& player, float degrees) {
+        return degrees / player.maxDegree * player._maxDirectionMagnitude;
+    }
     // Settles the vehicle on the ground, starts the race and drags up by dy from a press:
     // the car takes off as a plane and the pointer stays held.
     void TakeOff(PlayerControl& player, float dy) {
