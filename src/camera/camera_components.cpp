@@ -4,6 +4,7 @@
 #include "camera/camera_controller.h"
 #include "camera/camera_feedbacks.h"
 #include "camera/camera_type_enum.h"
+#include "camera/track_framing.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterCameraComponents() {
     CameraController::RegisterFields();
     CameraFeedbacks::RegisterFields();
     CameraConstantWidth::RegisterFields();
+    TrackFraming::RegisterFields();
 }
 
 }  // namespace game

@@ -29,6 +29,7 @@ protected:
     void TearDown() override {
         CameraManager::OnCameraChanged.Unsubscribe(changed_);
         CameraManager::OnCameraBlendEnded.Unsubscribe(ended_);
+        ShippedRigTest::TearDown();
     }
 
     engine::GameObject* MakePlayer(const engine::Vector3& position) {
@@ -58,7 +59,7 @@ TEST_F(CameraManagerTest, InitTwiceKeepsOneRigAndOneRelayPerEvent) {
     EXPECT_TRUE(CameraManager::Main()->isMainCamera);
 }
 
-TEST_F(CameraManagerTest, StartFramesThePlayerThenPlayBlendsToTheSideViewAndReportsTheEnd) {
+TEST_F(CameraManagerTest, StartFramesThePlayerThenPlayBlendsToTheViewAlongTheTrackAndReportsTheEnd) {
     CameraManager::Init();
     engine::GameObject* player = MakePlayer({40, 2, 0});
     CameraManager::Activate(CameraTypeEnum::START);
@@ -66,8 +67,11 @@ TEST_F(CameraManagerTest, StartFramesThePlayerThenPlayBlendsToTheSideViewAndRepo
     Frames(3);
     EXPECT_EQ(CameraManager::GetTarget(), player);
     EXPECT_EQ(CameraManager::GetActiveCamera()->type, CameraTypeEnum::START);
-    const engine::Vector3 startView = CameraManager::Main()->transform().position();
-    EXPECT_LT(glm::distance(startView, player->transform().position()), 15.0f);
+    const engine::Vector3 inStart = CameraManager::Main()->WorldToViewportPoint(player->transform().position());
+    EXPECT_GT(inStart.x, 0.1f);
+    EXPECT_LT(inStart.x, 0.5f);  // the way ahead takes the rest of the view
+    EXPECT_GT(inStart.y, 0.1f);
+    EXPECT_LT(inStart.y, 0.9f);
 
     events.clear();
     CameraManager::Activate(CameraTypeEnum::PLAY);
@@ -82,12 +86,14 @@ TEST_F(CameraManagerTest, StartFramesThePlayerThenPlayBlendsToTheSideViewAndRepo
     EXPECT_EQ(events, (std::vector<std::string>{"changed", "ended"}));
 
     // The play camera stands off to the side of the track (the track runs along +x) and
-    // keeps up as the vehicle drives on.
+    // behind the vehicle, looks ahead along the track, and keeps up as the vehicle drives on.
     player->transform().SetPosition({140, 2, 0});
     Frames(10);
-    const engine::Vector3 view = CameraManager::Main()->transform().position();
+    const engine::Camera& main = *CameraManager::Main();
+    const engine::Vector3 view = main.transform().position();
     EXPECT_LT(view.z, player->transform().position().z - 15);
-    EXPECT_NEAR(view.x, 144, 2.0f);
+    EXPECT_NEAR(view.x, 140 - 18, 2.0f);
+    EXPECT_GT(main.transform().forward().x, main.transform().forward().z);
 }
 
 TEST_F(CameraManagerTest, TheWindowManagersCanvasDrawsThroughTheUiCamera) {
