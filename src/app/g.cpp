@@ -102,6 +102,7 @@ engine::Routine G::Init() {
     Windows()->Init();
     CameraManager::Init();
     Sound::Init();
+    Windows()->OnButtonClick.Subscribe([] { Sound::Play(kButtonClickSound); });
     Ads::Init();
 
     ILoader* loader = Loader::Instance();

@@ -26,6 +26,8 @@ public:
     // The templates of the game loop and the window manager, made once at start-up.
     static constexpr const char* kGameLoopPath = "Main/Game";
     static constexpr const char* kWindowsPath = "Main/Windows";
+    // The bank's sound of every button press in the windows.
+    static constexpr const char* kButtonClickSound = "button_click";
 
     G();
     ~G() override;

@@ -16,6 +16,10 @@ class TrafficLightWindow;
 
 class Level : public engine::Component {
 public:
+    // The bank's sounds of the two outcomes.
+    static constexpr const char* WIN_SOUND = "win";
+    static constexpr const char* LOSE_SOUND = "lose";
+
     // The player's vehicle inside the level template (carries PlayerControl and
     // HealthComponent); authored per level.
     engine::Ref<engine::GameObject> _player;

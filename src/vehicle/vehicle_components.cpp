@@ -6,6 +6,7 @@
 #include "vehicle/player_control.h"
 #include "vehicle/sky_limiter.h"
 #include "vehicle/timed_destroy.h"
+#include "vehicle/vehicle_sounds.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void RegisterVehicleComponents() {
         .Field("keyDragSpeed", &PC::keyDragSpeed);
     engine::ComponentRegistry::Register<SkyLimiter>("SkyLimiter");
     engine::ComponentRegistry::Register<TimedDestroy>("TimedDestroy").Field("seconds", &TimedDestroy::seconds);
+    VehicleSounds::RegisterFields();
 }
 
 }  // namespace game

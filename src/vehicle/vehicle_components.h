@@ -2,8 +2,8 @@
 
 namespace game {
 
-// Names the vehicle's components for templates: PlayerControl, SkyLimiter and
-// TimedDestroy.
+// Names the vehicle's components for templates: PlayerControl, SkyLimiter, TimedDestroy
+// and VehicleSounds.
 void RegisterVehicleComponents();
 
 }  // namespace game

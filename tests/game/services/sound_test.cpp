@@ -46,9 +46,12 @@ protected:
     }
 };
 
-TEST_F(SoundTest, EveryShippedCueIsAudibleAndStartsAndEndsAtSilence) {
+TEST_F(SoundTest, EveryShippedCueIsAudibleAndNeverClicks) {
     Sound::Init();
-    for (const char* name : {"TrafficLight1", "TrafficLight2", "window_open", "window_close"}) {
+    // The game's own cues, and those the hazards and coins of the track will play.
+    for (const char* name : {"TrafficLight1", "TrafficLight2", "window_open", "window_close", "button_click", "takeoff",
+                             "landing", "drill_in", "drill_out", "win", "lose", "hit", "explosion", "coin",
+                             "engine_car", "engine_plane", "engine_drill"}) {
         const engine::ClipPtr& clip = Entry(name).clip;
         ASSERT_TRUE(clip) << name;
         const auto& s = clip->data();
@@ -57,6 +60,14 @@ TEST_F(SoundTest, EveryShippedCueIsAudibleAndStartsAndEndsAtSilence) {
         const double rms = std::sqrt(energy / static_cast<double>(s.size()));
         EXPECT_GT(rms, 0.05) << name;
         EXPECT_GT(clip->length(), 0.05f) << name;
+        if (Entry(name).loop) {
+            // A loop runs on from its end into its start: that step is no bigger than
+            // the steps inside it.
+            float largestStep = 0;
+            for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+            EXPECT_LE(std::fabs(s.front() - s.back()), largestStep) << name;
+            continue;
+        }
         // No click: the first and last milliseconds rise from and fall to nothing.
         const size_t ms = static_cast<size_t>(clip->frequency() / 1000);
         for (size_t i = 0; i < ms; ++i) {
