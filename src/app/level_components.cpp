@@ -2,6 +2,7 @@
 
 #include "app/game_loop.h"
 #include "app/opponent_level.h"
+#include "app/pause_hotkeys.h"
 #include "engine/templates/component_registry.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/police.h"
@@ -13,6 +14,7 @@ namespace game {
 void RegisterLevelComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<GameLoop>("GameLoop");
+    PauseHotkeys::RegisterFields();
     ComponentRegistry::Register<OpponentLevel>("OpponentLevel")
         .Field("_player", &OpponentLevel::_player)
         .Field("_opponent", &OpponentLevel::_opponent)

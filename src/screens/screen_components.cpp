@@ -14,6 +14,7 @@
 #include "screens/level_progress_window.h"
 #include "screens/lose_window.h"
 #include "screens/main_window.h"
+#include "screens/pause_window.h"
 #include "screens/player_health_bar_ui.h"
 #include "screens/traffic_light_window.h"
 #include "screens/tutorial_window.h"
@@ -110,6 +111,7 @@ void RegisterScreens() {
         .Field("_counter", &WinWindow::_counter);
     ComponentRegistry::Register<LoseWindow>("LoseWindow")
         .Field("_rewardButtonsSection", &LoseWindow::_rewardButtonsSection);
+    PauseWindow::RegisterFields();
     auto player = ComponentRegistry::Register<PlayerHealthBarUI>("PlayerHealthBarUI");
     HealthBarFields(player);
     auto boss = ComponentRegistry::Register<BossHealthBarUI>("BossHealthBarUI");
