@@ -19,6 +19,10 @@ class PauseHotkeys : public engine::Component {
 public:
     static void RegisterFields();
 
+    PauseHotkeys() = default;
+    // A copy (of the template) follows no game loop until it wakes.
+    PauseHotkeys(const PauseHotkeys& other) : Component(other) {}
+
 protected:
     void Awake() override;
     void Update() override;

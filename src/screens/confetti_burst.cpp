@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/particle_system.h"
+#include "engine/templates/component_registry.h"
 
 namespace game {
 
@@ -26,6 +27,16 @@ void ConfettiBurst::Awake() {
         particles->colorOverLifetime.enabled = true;
         particles->colorOverLifetime.end = {1, 1, 1, 0};
     }
+}
+
+void ConfettiBurst::RegisterFields() {
+    engine::ComponentRegistry::Register<ConfettiBurst>("ConfettiBurst")
+        .Field("colours", &ConfettiBurst::colours)
+        .Field("countPerColour", &ConfettiBurst::countPerColour)
+        .Field("speed", &ConfettiBurst::speed)
+        .Field("size", &ConfettiBurst::size)
+        .Field("lifetime", &ConfettiBurst::lifetime)
+        .Field("gravity", &ConfettiBurst::gravity);
 }
 
 }  // namespace game

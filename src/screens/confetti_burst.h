@@ -11,6 +11,8 @@ namespace game {
 
 class ConfettiBurst : public engine::Component {
 public:
+    static void RegisterFields();
+
     std::vector<engine::Color> colours{{0.96f, 0.26f, 0.21f, 1}, {1, 0.76f, 0.03f, 1}, {0.3f, 0.69f, 0.31f, 1},
                                        {0.13f, 0.59f, 0.95f, 1}, {0.61f, 0.15f, 0.69f, 1}};
     int countPerColour = 12;

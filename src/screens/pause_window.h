@@ -13,17 +13,25 @@
 
 namespace game {
 
-class PauseWindow : public ParameterWindow<PlayerControl*> {
-public:
-    static constexpr const char* SOUND_ON_TEXT = "SOUND: ON";
-    static constexpr const char* SOUND_OFF_TEXT = "SOUND: OFF";
-
+// What the window's template sets on it. Its copy constructor copies all of it at once
+// and none of the running state.
+struct PauseWindowFields {
     engine::Ref<engine::Button> _resumeButton;
     engine::Ref<engine::Button> _soundButton;
     engine::Ref<engine::Text> _soundLabel;
     engine::Ref<engine::Button> _quitButton;
+};
 
+class PauseWindow : public ParameterWindow<PlayerControl*>, public PauseWindowFields {
+public:
     static void RegisterFields();
+
+    static constexpr const char* SOUND_ON_TEXT = "SOUND: ON";
+    static constexpr const char* SOUND_OFF_TEXT = "SOUND: OFF";
+
+    PauseWindow() = default;
+    // A copy pauses nothing until it is shown.
+    PauseWindow(const PauseWindow& other) : ParameterWindow(other), PauseWindowFields(other) {}
 
     // Above the race's windows and the coin counter.
     int ZOrder() const override { return -7; }

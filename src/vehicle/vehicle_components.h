@@ -2,8 +2,9 @@
 
 namespace game {
 
-// Names the vehicle's components for templates: PlayerControl, SkyLimiter, TimedDestroy
-// and VehicleSounds.
+// Names the vehicle's and the track's components for templates: PlayerControl,
+// HealthComponent, SkyLimiter, TimedDestroy, TrackBuilder, TrackFormSwitch and
+// VehicleSounds.
 void RegisterVehicleComponents();
 
 }  // namespace game

@@ -18,16 +18,9 @@
 
 namespace game {
 
-class VehicleSounds : public engine::Component {
-public:
-    // The bank's engine loops, by form (CAR, PLANE, DRILL), and the form changes' cues.
-    static constexpr std::array<const char*, 3> ENGINE_SOUNDS = {"engine_car", "engine_plane", "engine_drill"};
-    static constexpr const char* TAKE_OFF_SOUND = "takeoff";
-    static constexpr const char* LANDING_SOUND = "landing";
-    static constexpr const char* DRILL_IN_SOUND = "drill_in";
-    static constexpr const char* DRILL_OUT_SOUND = "drill_out";
-
-    // --- authored in the vehicle template ---
+// What the vehicle template sets on its VehicleSounds. Its copy constructor copies all of
+// it at once and none of the running state.
+struct VehicleSoundsFields {
     // The engine's pitch standing still and at the form's full speed.
     float idlePitch = 0.8f;
     float topPitch = 1.4f;
@@ -35,8 +28,22 @@ public:
     float idleVolume = 0.6f;
     // Real seconds an engine takes to fade fully in or out.
     float fadeSeconds = 0.25f;
+};
 
+class VehicleSounds : public engine::Component, public VehicleSoundsFields {
+public:
     static void RegisterFields();
+
+    // The bank's engine loops, by form (CAR, PLANE, DRILL), and the form changes' cues.
+    static constexpr std::array<const char*, 3> ENGINE_SOUNDS = {"engine_car", "engine_plane", "engine_drill"};
+    static constexpr const char* TAKE_OFF_SOUND = "takeoff";
+    static constexpr const char* LANDING_SOUND = "landing";
+    static constexpr const char* DRILL_IN_SOUND = "drill_in";
+    static constexpr const char* DRILL_OUT_SOUND = "drill_out";
+
+    VehicleSounds() = default;
+    // A copy hears nothing yet: it finds its own vehicle when it wakes.
+    VehicleSounds(const VehicleSounds& other) : Component(other), VehicleSoundsFields(other) {}
 
 protected:
     void Awake() override;

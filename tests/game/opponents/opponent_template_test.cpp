@@ -6,7 +6,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/spline/path_follower.h"
-#include "engine/ui/ui_registration.h"
 #include "engine/window/screen.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/police.h"
@@ -20,7 +19,6 @@ using engine::GameObject;
 class ShippedTemplates : public opponentstest::OpponentsTest {
 protected:
     ShippedTemplates() {
-        engine::RegisterUiComponents();
         engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
     }
 };
