@@ -120,7 +120,9 @@ void RegisterScreens() {
         .Field("speed", &ConfettiBurst::speed)
         .Field("size", &ConfettiBurst::size)
         .Field("lifetime", &ConfettiBurst::lifetime)
-        .Field("gravity", &ConfettiBurst::gravity);
+        .Field("gravity", &ConfettiBurst::gravity)
+        .Field("drag", &ConfettiBurst::drag)
+        .Field("spin", &ConfettiBurst::spin);
 }
 
 }  // namespace
