@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_system.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ void AudioListener::OnEnable() {
 void AudioListener::OnDisable() {
     if (auto audio = audio_.lock()) audio->RemoveListener();
     audio_.reset();
+}
+
+void AudioListener::RegisterFields() {
+    ComponentRegistry::Register<AudioListener>("AudioListener");
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class AudioSystem;
 
 class AudioListener : public Component {
 public:
+    static void RegisterFields();
+
     AudioListener() = default;
     AudioListener(const AudioListener& other) : Component(other) {}
 

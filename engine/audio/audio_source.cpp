@@ -5,16 +5,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
-
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      clip_(other.clip_),
-      volume_(other.volume_),
-      pitch_(other.pitch_),
-      loop_(other.loop_),
-      playOnAwake_(other.playOnAwake_) {}
 
 AudioSource::~AudioSource() {
     if (Mixer* mixer = Joined()) mixer->RemoveSource(channel_);
@@ -95,5 +88,13 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::RegisterFields() {
+    ComponentRegistry::Register<AudioSource>("AudioSource")
+        .Property("volume", &AudioSource::volume, &AudioSource::SetVolume)
+        .Property("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
+        .Property("loop", &AudioSource::loop, &AudioSource::SetLoop)
+        .Property("playOnAwake", &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake);
+}
 
 }  // namespace engine

@@ -13,11 +13,24 @@ namespace engine {
 
 class AudioSystem;
 
-class AudioSource : public Component {
+// What templates set on an AudioSource. Its copy constructor copies all of it at once and
+// none of the running state.
+struct AudioSourceFields {
+protected:
+    ClipPtr clip_;
+    float volume_ = 1;
+    float pitch_ = 1;
+    bool loop_ = false;
+    bool playOnAwake_ = true;
+};
+
+class AudioSource : public Component, public AudioSourceFields {
 public:
+    static void RegisterFields();
+
     AudioSource() = default;
     // A copy has the settings and plays nothing.
-    AudioSource(const AudioSource& other);
+    AudioSource(const AudioSource& other) : Component(other), AudioSourceFields(other) {}
     ~AudioSource() override;
 
     const ClipPtr& clip() const { return clip_; }
@@ -54,12 +67,6 @@ private:
     // The mixer once joined (and while that audio lives), else null.
     Mixer* Joined() const;
     bool CanPlay(const char* operation) const;
-
-    ClipPtr clip_;
-    float volume_ = 1;
-    float pitch_ = 1;
-    bool loop_ = false;
-    bool playOnAwake_ = true;
 
     std::weak_ptr<AudioSystem> audio_;
     Mixer::SourceId channel_ = 0;

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/audio/audio_device.h"
+#include "engine/audio/internal/audio_device.h"
+#include "engine/core/internal/per_engine.h"
 #include "engine/core/log.h"
-#include "engine/core/per_engine.h"
 
 namespace engine {
 namespace {

@@ -6,12 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
-
-CameraBrain::CameraBrain(const CameraBrain& other)
-    : Component(other), defaultBlendTime(other.defaultBlendTime), ignoreTimeScale(other.ignoreTimeScale) {}
 
 void CameraBrain::AddOutputOffset(const Vector3& localPosition, const Vector3& eulerDegrees) {
     pendingPosition_ += localPosition;
@@ -101,6 +99,12 @@ void CameraBrain::RemoveAppliedOffset() {
     pose.SetRotation(pose.rotation() * glm::inverse(appliedTurn_));
     appliedWorldOffset_ = Vector3{0, 0, 0};
     appliedTurn_ = kIdentityRotation;
+}
+
+void CameraBrain::RegisterFields() {
+    ComponentRegistry::Register<CameraBrain>("CameraBrain")
+        .Field("defaultBlendTime", &CameraBrain::defaultBlendTime)
+        .Field("ignoreTimeScale", &CameraBrain::ignoreTimeScale);
 }
 
 }  // namespace engine

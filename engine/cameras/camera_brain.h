@@ -21,12 +21,18 @@ namespace engine {
 
 class VirtualCamera;
 
-class CameraBrain : public Component {
-public:
+// What templates set on a CameraBrain. Its copy constructor copies all of it at once and
+// none of the running state.
+struct CameraBrainFields {
     // Seconds to blend to a camera that sets no blend time of its own.
     float defaultBlendTime = 2;
     // Blend in real time rather than game time.
     bool ignoreTimeScale = false;
+};
+
+class CameraBrain : public Component, public CameraBrainFields {
+public:
+    static void RegisterFields();
 
     // Another virtual camera became the one shown: (the new camera, the one before or
     // null). Raised when the blend has been set up, so ActiveBlendDuration() tells its
@@ -35,7 +41,7 @@ public:
 
     CameraBrain() = default;
     // Copies the authored settings; subscribers and the running state stay behind.
-    CameraBrain(const CameraBrain& other);
+    CameraBrain(const CameraBrain& other) : Component(other), CameraBrainFields(other) {}
 
     VirtualCamera* ActiveVirtualCamera() const { return active_.Get(); }
     bool IsBlending() const { return blend_.has_value(); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 namespace {
@@ -58,6 +59,11 @@ void TargetGroup::RemapReferences(const CloneMap& map) {
 
 void TargetGroup::MoveToCentre() {
     if (!IsEmpty()) transform().SetPosition(Centre());
+}
+
+void TargetGroup::RegisterFields() {
+    // Its members are given in code, not in templates.
+    ComponentRegistry::Register<TargetGroup>("TargetGroup");
 }
 
 }  // namespace engine

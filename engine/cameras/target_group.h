@@ -22,6 +22,8 @@ struct TargetGroupMember {
 
 class TargetGroup : public Component {
 public:
+    static void RegisterFields();
+
     // std::invalid_argument for a null target, or a weight or radius that is negative
     // or not finite.
     void AddMember(GameObject* target, float weight = 1, float radius = 1);

@@ -1,11 +1,12 @@
 #include "engine/cameras/virtual_camera.h"
 
-#include "engine/cameras/damping.h"
+#include "engine/cameras/internal/damping.h"
 #include "engine/cameras/target_group.h"
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,19 @@ Quaternion VirtualCamera::LookRotation(const Vector3& from, float deltaTime) con
 void VirtualCamera::RemapReferences(const CloneMap& map) {
     map.Remap(follow);
     map.Remap(lookAt);
+}
+
+void VirtualCamera::RegisterFields() {
+    ComponentRegistry::Register<VirtualCamera>("VirtualCamera")
+        .Field("priority", &VirtualCamera::priority)
+        .Field("follow", &VirtualCamera::follow)
+        .Field("followOffset", &VirtualCamera::followOffset)
+        .Field("followDamping", &VirtualCamera::followDamping)
+        .Field("lookAt", &VirtualCamera::lookAt)
+        .Field("lookAtOffset", &VirtualCamera::lookAtOffset)
+        .Field("lookAtDamping", &VirtualCamera::lookAtDamping)
+        .Field("fieldOfView", &VirtualCamera::fieldOfView)
+        .Field("blendInTime", &VirtualCamera::blendInTime);
 }
 
 }  // namespace engine

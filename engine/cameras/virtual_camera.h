@@ -19,6 +19,8 @@ class GameObject;
 
 class VirtualCamera : public Component {
 public:
+    static void RegisterFields();
+
     int priority = 10;
 
     Ref<GameObject> follow;              // null: stand where this object is

@@ -2,7 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/lifecycle.h"
+#include "engine/core/internal/lifecycle.h"
+#include "engine/core/internal/routine_scheduler.h"
 #include "engine/core/log.h"
 
 namespace engine {

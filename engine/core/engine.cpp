@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/async/main_thread.h"
-#include "engine/core/lifecycle.h"
+#include "engine/core/internal/lifecycle.h"
+#include "engine/core/internal/routine_scheduler.h"
 
 namespace engine {
 namespace {

@@ -11,11 +11,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 
 namespace engine {
+
+class RoutineScheduler;
 
 struct EngineSettings {
     ClockSettings clock;

@@ -6,8 +6,8 @@
 
 #include "engine/core/clone_map.h"
 #include "engine/core/engine.h"
-#include "engine/core/lifecycle.h"
-#include "engine/core/placement_changes.h"
+#include "engine/core/internal/lifecycle.h"
+#include "engine/core/internal/placement_changes.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 

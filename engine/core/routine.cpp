@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/internal/routine_scheduler.h"
 #include "engine/core/log.h"
-#include "engine/core/routine_scheduler.h"
 #include "engine/core/time.h"
 
 namespace engine {

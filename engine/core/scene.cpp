@@ -1,8 +1,12 @@
 #include "engine/core/scene.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 
 namespace engine {
+
+Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
 Scene::~Scene() = default;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/lifecycle.h"
+#include "engine/core/internal/lifecycle.h"
 
 namespace engine {
 namespace {

@@ -7,11 +7,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
-#include "engine/core/lifecycle.h"
-#include "engine/core/placement_changes.h"
+#include "engine/core/internal/lifecycle.h"
+#include "engine/core/internal/placement_changes.h"
 #include "engine/core/scene.h"
 
 namespace engine {
+
+Transform::Transform(GameObject& owner) : gameObject_(&owner) {}
+
+Transform::~Transform() = default;
 
 void Transform::MarkWorldStale() {
     PlacementChanges::Note();

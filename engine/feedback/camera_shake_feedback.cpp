@@ -5,8 +5,9 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/feedback/shake_wave.h"
+#include "engine/feedback/internal/shake_wave.h"
 #include "engine/render/camera.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -35,6 +36,16 @@ void CameraShakeFeedback::OnTick(float elapsed) {
     }
     target->AddOutputOffset(ShakeOffset(amplitude * strength, frequency, phases_, elapsed, Fade()),
                             ShakeOffset(rotationAmplitude * strength, frequency, turnPhases_, elapsed, Fade()));
+}
+
+void CameraShakeFeedback::RegisterFields() {
+    auto shake = ComponentRegistry::Register<CameraShakeFeedback>("CameraShakeFeedback");
+    RegisterSharedFields(shake)
+        .Field("amplitude", &CameraShakeFeedback::amplitude)
+        .Field("rotationAmplitude", &CameraShakeFeedback::rotationAmplitude)
+        .Field("frequency", &CameraShakeFeedback::frequency)
+        .Field("range", &CameraShakeFeedback::range)
+        .Field("brain", &CameraShakeFeedback::brain);
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 
 class CameraShakeFeedback : public Feedback {
 public:
+    static void RegisterFields();
+
     Vector3 amplitude{0.2f, 0.2f, 0};      // world units at intensity 1
     Vector3 rotationAmplitude{0, 0, 2};    // degrees at intensity 1
     float frequency = 20;                  // swings per second

@@ -9,10 +9,19 @@
 
 namespace engine {
 
+template <class T>
+class ComponentRegistration;
+
 class Feedback : public Component {
 public:
     float duration = 0.2f;      // seconds; 0 plays nothing
     bool unscaledTime = false;  // run in real time, e.g. through a paused game
+
+    // The fields every effect type has in templates.
+    template <class T>
+    static ComponentRegistration<T>& RegisterSharedFields(ComponentRegistration<T>& registration) {
+        return registration.Field("duration", &Feedback::duration).Field("unscaledTime", &Feedback::unscaledTime);
+    }
 
     // std::invalid_argument when intensity or duration is negative or not finite; the
     // effect is left as it was.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/clone_map.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -28,6 +29,10 @@ bool FeedbackPlayer::IsPlaying() const {
 
 void FeedbackPlayer::RemapReferences(const CloneMap& map) {
     for (Ref<Feedback>& entry : feedbacks) map.Remap(entry);
+}
+
+void FeedbackPlayer::RegisterFields() {
+    ComponentRegistry::Register<FeedbackPlayer>("FeedbackPlayer").Field("feedbacks", &FeedbackPlayer::feedbacks);
 }
 
 }  // namespace engine

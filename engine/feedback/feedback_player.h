@@ -14,6 +14,8 @@ namespace engine {
 
 class FeedbackPlayer : public Component {
 public:
+    static void RegisterFields();
+
     std::vector<Ref<Feedback>> feedbacks;
 
     // Plays every entry at a world position. A negative or non-finite intensity (or an

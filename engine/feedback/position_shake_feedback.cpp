@@ -2,7 +2,8 @@
 
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
-#include "engine/feedback/shake_wave.h"
+#include "engine/feedback/internal/shake_wave.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -26,6 +27,14 @@ void PositionShakeFeedback::MoveBy(const Vector3& offset) {
         t.SetLocalPosition(t.localPosition() - applied_ + offset);
     }
     applied_ = offset;
+}
+
+void PositionShakeFeedback::RegisterFields() {
+    auto shake = ComponentRegistry::Register<PositionShakeFeedback>("PositionShakeFeedback");
+    RegisterSharedFields(shake)
+        .Field("target", &PositionShakeFeedback::target)
+        .Field("amplitude", &PositionShakeFeedback::amplitude)
+        .Field("frequency", &PositionShakeFeedback::frequency);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class GameObject;
 
 class PositionShakeFeedback : public Feedback {
 public:
+    static void RegisterFields();
+
     Ref<GameObject> target;               // null: this effect's own object
     Vector3 amplitude{0.1f, 0.1f, 0.1f};  // local units at intensity 1
     float frequency = 20;                 // swings per second

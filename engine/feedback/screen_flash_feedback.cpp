@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -26,6 +27,11 @@ void ScreenFlashFeedback::OnEnable() { EnabledList<ScreenFlashFeedback>::Add(thi
 void ScreenFlashFeedback::OnDisable() {
     EnabledList<ScreenFlashFeedback>::Remove(this);
     Feedback::OnDisable();
+}
+
+void ScreenFlashFeedback::RegisterFields() {
+    auto flash = ComponentRegistry::Register<ScreenFlashFeedback>("ScreenFlashFeedback");
+    RegisterSharedFields(flash).Field("color", &ScreenFlashFeedback::color);
 }
 
 }  // namespace engine

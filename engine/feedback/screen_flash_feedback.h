@@ -8,6 +8,8 @@ namespace engine {
 
 class ScreenFlashFeedback : public Feedback {
 public:
+    static void RegisterFields();
+
     Color color{1, 1, 1, 1};  // its alpha is the peak at intensity 1
 
     // The colour with its alpha at this moment; alpha 0 when not playing.

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/errors.h"
-#include "engine/core/per_engine.h"
+#include "engine/core/internal/per_engine.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/per_engine.h"
+#include "engine/core/internal/per_engine.h"
 #include "engine/core/time.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "engine/core/per_engine.h"
+#include "engine/core/internal/per_engine.h"
 #include "engine/input/input_state.h"
-#include "engine/input/sdl_key_code.h"
+#include "engine/input/internal/sdl_key_code.h"
 
 namespace engine {
 namespace {

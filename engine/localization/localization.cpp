@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/errors.h"
+#include "engine/core/internal/per_engine.h"
 #include "engine/core/log.h"
-#include "engine/core/per_engine.h"
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
 

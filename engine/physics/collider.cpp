@@ -7,9 +7,10 @@
 #include <glm/common.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/internal/world_state.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/world_state.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,11 @@ void PrimitiveCollider::SetCenter(const Vector3& center) {
     ShapeChanged();
 }
 
+void BoxCollider::RegisterFields() {
+    auto box = ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    RegisterSharedFields(box).Property("size", &BoxCollider::size, &BoxCollider::SetSize);
+}
+
 void BoxCollider::SetSize(const Vector3& size) {
     CheckNotNegative(size.x, "size.x");
     CheckNotNegative(size.y, "size.y");
@@ -139,6 +145,11 @@ Vector3 BoxCollider::ScaledLocalClosestPoint(const Vector3& point, const Vector3
 
 // --- SphereCollider ---
 
+void SphereCollider::RegisterFields() {
+    auto sphere = ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    RegisterSharedFields(sphere).Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
+}
+
 void SphereCollider::SetRadius(float radius) {
     CheckNotNegative(radius, "radius");
     radius_ = radius;
@@ -156,6 +167,15 @@ Vector3 SphereCollider::ScaledLocalClosestPoint(const Vector3& point, const Vect
 }
 
 // --- CapsuleCollider ---
+
+void CapsuleCollider::RegisterFields() {
+    ComponentRegistry::RegisterEnum<Axis>({{"X", Axis::X}, {"Y", Axis::Y}, {"Z", Axis::Z}});
+    auto capsule = ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    RegisterSharedFields(capsule)
+        .Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight)
+        .Property("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
+}
 
 void CapsuleCollider::SetRadius(float radius) {
     CheckNotNegative(radius, "radius");

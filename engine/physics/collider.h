@@ -16,15 +16,30 @@ namespace engine {
 
 class PhysicsWorld;
 struct ColliderEntry;
+template <class T>
+class ComponentRegistration;
 
-class Collider : public Component {
+// What templates set on a Collider. Its copy constructor copies all of it at once and
+// none of the running state.
+struct ColliderFields {
+protected:
+    bool isTrigger_ = false;
+};
+
+class Collider : public Component, public ColliderFields {
 public:
     Collider() = default;
-    Collider(const Collider& other) : Component(other), isTrigger_(other.isTrigger_) {}
+    Collider(const Collider& other) : Component(other), ColliderFields(other) {}
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger);
+
+    // The fields every collider type has in templates.
+    template <class T>
+    static ComponentRegistration<T>& RegisterSharedFields(ComponentRegistration<T>& registration) {
+        return registration.Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
+    }
 
     // The rigid body this collider moves with, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
@@ -49,7 +64,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend struct WorldState;
-    bool isTrigger_ = false;
     ColliderEntry* entry_ = nullptr;  // set while the collider is in a world
 };
 
@@ -59,12 +73,21 @@ public:
     const Vector3& center() const { return center_; }
     void SetCenter(const Vector3& center);
 
+    // The fields of every collider placed by its centre.
+    template <class T>
+    static ComponentRegistration<T>& RegisterSharedFields(ComponentRegistration<T>& registration) {
+        return Collider::RegisterSharedFields(registration)
+            .Property("center", &PrimitiveCollider::center, &PrimitiveCollider::SetCenter);
+    }
+
 private:
     Vector3 center_{0, 0, 0};
 };
 
 class BoxCollider final : public PrimitiveCollider {
 public:
+    static void RegisterFields();
+
     const Vector3& size() const { return size_; }
     void SetSize(const Vector3& size);  // std::invalid_argument for a negative component
 
@@ -77,6 +100,8 @@ private:
 
 class SphereCollider final : public PrimitiveCollider {
 public:
+    static void RegisterFields();
+
     float radius() const { return radius_; }
     void SetRadius(float radius);  // std::invalid_argument when negative
 
@@ -90,6 +115,8 @@ private:
 
 class CapsuleCollider final : public PrimitiveCollider {
 public:
+    static void RegisterFields();
+
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
     float radius() const { return radius_; }

@@ -1,5 +1,7 @@
 #include "engine/physics/layer_mask.h"
 
+#include "engine/templates/field_source.h"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -42,6 +44,25 @@ int ResolveLayer(const LayerTable& table, const nlohmann::json& item, const std:
         return index;
     }
     throw std::runtime_error(origin + ": a layer is named by a text or an index, not " + item.dump());
+}
+
+// FieldSource tells a value's JSON type only by refusing it.
+int ReadLayer(const FieldSource& item) {
+    int layer = -1;
+    try {
+        layer = item.ReadInt();
+    } catch (const TemplateFault&) {
+        std::string name;
+        try {
+            name = item.ReadString();
+        } catch (const TemplateFault&) {
+            item.Fail("expected a layer name or index");
+        }
+        layer = LayerMask::NameToLayer(name);
+        if (layer < 0) item.Fail("no layer is named \"" + name + "\"");
+    }
+    if (layer < 0 || layer >= kLayerCount) item.Fail("layer " + std::to_string(layer) + " is outside 0..31");
+    return layer;
 }
 
 }  // namespace
@@ -135,6 +156,12 @@ LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {
         if (layer >= 0) bits |= 1u << layer;
     }
     return LayerMask(bits);
+}
+
+void ReadTemplateValue(const FieldSource& source, LayerMask& out) {
+    uint32_t bits = 0;
+    for (size_t i = 0; i < source.ArraySize(); ++i) bits |= 1u << ReadLayer(source.Element(i));
+    out = LayerMask(bits);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace engine {
 
@@ -69,6 +70,7 @@ struct LayerMask {
 // A mask authored in a template: a list of layers by name or index, ["Ground", "Water"],
 // resolved against the active table when the template loads.
 void ReadTemplateValue(const FieldSource& source, LayerMask& out);
+inline auto TemplateMembers(LayerMask& mask) { return std::tie(mask.value); }
 
 inline constexpr uint32_t kIgnoreRaycastLayer = 2;
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;

@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/internal/world_state.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/world_state.h"
 
 namespace engine {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/internal/world_state.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/world_state.h"
 
 namespace engine {
 namespace {

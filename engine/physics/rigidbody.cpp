@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/internal/world_state.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/world_state.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 namespace {
@@ -21,16 +22,6 @@ btVector3 ApplyInertia(const btRigidBody& body, const btVector3& v) {
 }
 
 }  // namespace
-
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other),
-      mass_(other.mass_),
-      drag_(other.drag_),
-      angularDrag_(other.angularDrag_),
-      useGravity_(other.useGravity_),
-      isKinematic_(other.isKinematic_),
-      freezeRotation_(other.freezeRotation_),
-      freezePosition_(other.freezePosition_) {}
 
 Rigidbody::~Rigidbody() {
     if (entry_) entry_->world->owner->Remove(*this);
@@ -204,6 +195,19 @@ void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosion
     // A body sitting on the centre is pushed straight up.
     const Vector3 direction = length > 1e-6f ? away / length : Vector3(0, 1, 0);
     AddForce(direction * (explosionForce * falloff), mode);
+}
+
+void Rigidbody::RegisterFields() {
+    ComponentRegistry::Register<Rigidbody>("Rigidbody")
+        .Property("mass", &Rigidbody::mass, &Rigidbody::SetMass)
+        .Property("drag", &Rigidbody::drag, &Rigidbody::SetDrag)
+        .Property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag)
+        .Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+        .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
+        .Property("freezeRotation", &Rigidbody::freezeRotation, &Rigidbody::SetFreezeRotation)
+        .Property("freezePositionX", &Rigidbody::freezePositionX, &Rigidbody::SetFreezePositionX)
+        .Property("freezePositionY", &Rigidbody::freezePositionY, &Rigidbody::SetFreezePositionY)
+        .Property("freezePositionZ", &Rigidbody::freezePositionZ, &Rigidbody::SetFreezePositionZ);
 }
 
 }  // namespace engine

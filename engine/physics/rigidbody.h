@@ -12,10 +12,25 @@ namespace engine {
 
 struct BodyEntry;
 
-class Rigidbody final : public Component {
+// What templates set on a Rigidbody. Its copy constructor copies all of it at once and
+// none of the running state.
+struct RigidbodyFields {
+protected:
+    float mass_ = 1.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    bool freezeRotation_ = false;
+    glm::bvec3 freezePosition_{false, false, false};
+};
+
+class Rigidbody final : public Component, public RigidbodyFields {
 public:
+    static void RegisterFields();
+
     Rigidbody() = default;
-    Rigidbody(const Rigidbody& other);
+    Rigidbody(const Rigidbody& other) : Component(other), RigidbodyFields(other) {}
     ~Rigidbody() override;
 
     float mass() const { return mass_; }
@@ -77,13 +92,6 @@ private:
     friend struct WorldState;
     void SetFreezePosition(int axis, bool freeze);
 
-    float mass_ = 1.0f;
-    float drag_ = 0.0f;
-    float angularDrag_ = 0.05f;
-    bool useGravity_ = true;
-    bool isKinematic_ = false;
-    bool freezeRotation_ = false;
-    glm::bvec3 freezePosition_{false, false, false};
     // Held until the body joins a world, then kept there.
     Vector3 velocity_{0, 0, 0};
     Vector3 angularVelocity_{0, 0, 0};

@@ -5,9 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/collision_messenger.h"
+#include "engine/physics/internal/collision_messenger.h"
+#include "engine/physics/internal/world_state.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/world_state.h"
 
 namespace engine {
 namespace {

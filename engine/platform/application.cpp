@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/platform/device_id.h"
-#include "engine/platform/url_launcher.h"
+#include "engine/platform/internal/device_id.h"
+#include "engine/platform/internal/url_launcher.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,9 @@
 #include "engine/render/blob_shadow.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -30,6 +31,13 @@ std::optional<ShadowPlacement> BlobShadow::Place() const {
     if (height > maxHeight) return std::nullopt;
     // A small lift keeps the disc above the surface it lies on.
     return ShadowPlacement{{position.x, *ground + 0.02f, position.z}, radius, opacity * (1.0f - height / maxHeight)};
+}
+
+void BlobShadow::RegisterFields() {
+    ComponentRegistry::Register<BlobShadow>("BlobShadow")
+        .Field("radius", &BlobShadow::radius)
+        .Field("opacity", &BlobShadow::opacity)
+        .Field("maxHeight", &BlobShadow::maxHeight);
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ struct ShadowPlacement {
 
 class BlobShadow : public Component {
 public:
+    static void RegisterFields();
+
     float radius = 0.6f;
     float opacity = 0.45f;
     float maxHeight = 8;  // above this the shadow is gone

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
+#include "engine/templates/component_registry.h"
 #include "engine/window/screen.h"
 
 namespace engine {
@@ -108,5 +109,21 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+void Camera::RegisterFields() {
+    ComponentRegistry::RegisterEnum<CameraClearFlags>({{"SolidColor", CameraClearFlags::SolidColor},
+                                                       {"Depth", CameraClearFlags::Depth},
+                                                       {"Nothing", CameraClearFlags::Nothing}});
+    ComponentRegistry::Register<Camera>("Camera")
+        .Field("orthographic", &Camera::orthographic)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("isMainCamera", &Camera::isMainCamera);
+}
 
 }  // namespace engine

@@ -24,6 +24,8 @@ enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
 class Camera : public Component {
 public:
+    static void RegisterFields();
+
     bool orthographic = false;
     float fieldOfView = 60;       // vertical, in degrees (perspective)
     float orthographicSize = 5;   // half the view's height in world units (orthographic)

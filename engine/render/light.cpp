@@ -1,6 +1,7 @@
 #include "engine/render/light.h"
 
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -11,5 +12,9 @@ Light* Light::sun() {
 
 void Light::OnEnable() { EnabledList<Light>::Add(this); }
 void Light::OnDisable() { EnabledList<Light>::Remove(this); }
+
+void Light::RegisterFields() {
+    ComponentRegistry::Register<Light>("Light").Field("color", &Light::color).Field("intensity", &Light::intensity);
+}
 
 }  // namespace engine

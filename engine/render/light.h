@@ -11,6 +11,8 @@ namespace engine {
 
 class Light : public Component {
 public:
+    static void RegisterFields();
+
     Color color{1.0f, 0.96f, 0.9f, 1.0f};
     float intensity = 1;
 

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/render/color_math.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/color_math.h"
+#include "engine/render/internal/enabled_list.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -47,6 +48,16 @@ std::vector<RibbonPoint> LineRenderer::RibbonPoints() const {
                           Lerp(startColor, endColor, t)});
     }
     return points;
+}
+
+void LineRenderer::RegisterFields() {
+    ComponentRegistry::Register<LineRenderer>("LineRenderer")
+        .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("loop", &LineRenderer::loop)
+        .Field("startWidth", &LineRenderer::startWidth)
+        .Field("endWidth", &LineRenderer::endWidth)
+        .Field("startColor", &LineRenderer::startColor)
+        .Field("endColor", &LineRenderer::endColor);
 }
 
 }  // namespace engine

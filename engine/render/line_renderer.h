@@ -12,6 +12,8 @@ namespace engine {
 
 class LineRenderer : public Component {
 public:
+    static void RegisterFields();
+
     std::vector<Vector3> positions;
     bool useWorldSpace = true;
     bool loop = false;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/color_math.h"
+#include "engine/render/internal/color_math.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/enabled_list.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -55,5 +56,19 @@ const Aabb& MeshRenderer::localBounds() {
 }
 
 Aabb MeshRenderer::bounds() { return localBounds().Transformed(transform().localToWorldMatrix()); }
+
+void MeshRenderer::RegisterFields() {
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer")
+        .Field("shape", &MeshRenderer::shape)
+        .Field("size", &MeshRenderer::size)
+        .Field("radius", &MeshRenderer::radius)
+        .Field("height", &MeshRenderer::height)
+        .Field("segments", &MeshRenderer::segments)
+        .Field("path", &MeshRenderer::path)
+        .Field("insideOut", &MeshRenderer::insideOut)
+        .Field("color", &MeshRenderer::color)
+        .Field("lit", &MeshRenderer::lit)
+        .Field("receiveShadows", &MeshRenderer::receiveShadows);
+}
 
 }  // namespace engine

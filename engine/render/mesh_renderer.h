@@ -16,6 +16,8 @@ namespace engine {
 
 class MeshRenderer : public Component {
 public:
+    static void RegisterFields();
+
     // --- shape ---
     MeshShape shape = MeshShape::Box;
     Vector3 size{1, 1, 1};

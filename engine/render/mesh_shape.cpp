@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/mesh_generators.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 namespace {
@@ -102,6 +103,16 @@ std::shared_ptr<const MeshData> SharedShapeMesh(const ShapeParameters& parameter
     auto mesh = std::make_shared<const MeshData>(std::move(generated));
     cache.push_back({std::move(key), mesh});
     return mesh;
+}
+
+void RegisterMeshShapeNames() {
+    ComponentRegistry::RegisterEnum<MeshShape>({{"box", MeshShape::Box},
+                                                {"sphere", MeshShape::Sphere},
+                                                {"cylinder", MeshShape::Cylinder},
+                                                {"cone", MeshShape::Cone},
+                                                {"capsule", MeshShape::Capsule},
+                                                {"plane", MeshShape::Plane},
+                                                {"tube", MeshShape::Tube}});
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ namespace engine {
 
 enum class MeshShape { Box, Sphere, Cylinder, Cone, Capsule, Plane, Tube, Custom };
 
+// Names the shapes for templates ("box", "sphere", ...); Custom is made in code only.
+void RegisterMeshShapeNames();
+
 // "box", "sphere", "cylinder", "cone", "capsule", "plane", "tube", "custom".
 std::string_view MeshShapeName(MeshShape shape);
 // std::invalid_argument naming the text and the known names for anything else.

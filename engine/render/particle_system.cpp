@@ -6,8 +6,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/render/color_math.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/color_math.h"
+#include "engine/render/internal/enabled_list.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,14 @@ uint32_t NextAutomaticSeed() {
 }
 
 }  // namespace
+
+void ReadTemplateValue(const FieldSource& source, ParticleBurst& out) {
+    if (source.ArraySize() != 2) source.Fail("expected a burst [time, count]");
+    out.time = source.Element(0).ReadFloat();
+    out.count = source.Element(1).ReadInt();
+    if (out.time < 0) source.Element(0).Fail("a burst's time cannot be negative");
+    if (out.count < 0) source.Element(1).Fail("a burst's count cannot be negative");
+}
 
 const std::vector<ParticleSystem*>& ParticleSystem::all() { return EnabledList<ParticleSystem>::Items(); }
 
@@ -238,6 +247,44 @@ std::vector<Billboard> ParticleSystem::Billboards() const {
         out.push_back({Vector3(toWorld * Vector4(particle.position, 1.0f)), SizeOf(particle), ColorOf(particle)});
     }
     return out;
+}
+
+void ParticleSystem::RegisterFields() {
+    // The modules' settings are authored as "<module>.<setting>": "main.startLifetime": 0.4.
+    // A Mesh emission shape needs a mesh made in code, so templates do not offer it.
+    using PS = ParticleSystem;
+    ComponentRegistry::RegisterEnum<ParticleSimulationSpace>(
+        {{"Local", ParticleSimulationSpace::Local}, {"World", ParticleSimulationSpace::World}});
+    ComponentRegistry::RegisterEnum<ParticleShapeType>({{"Sphere", ParticleShapeType::Sphere},
+                                                        {"Hemisphere", ParticleShapeType::Hemisphere},
+                                                        {"Cone", ParticleShapeType::Cone},
+                                                        {"Box", ParticleShapeType::Box},
+                                                        {"Circle", ParticleShapeType::Circle}});
+    ComponentRegistry::Register<PS>("ParticleSystem")
+        .Field("main.duration", &PS::main, &PS::MainModule::duration)
+        .Field("main.loop", &PS::main, &PS::MainModule::loop)
+        .Field("main.playOnAwake", &PS::main, &PS::MainModule::playOnAwake)
+        .Field("main.startLifetime", &PS::main, &PS::MainModule::startLifetime)
+        .Field("main.startSpeed", &PS::main, &PS::MainModule::startSpeed)
+        .Field("main.startSize", &PS::main, &PS::MainModule::startSize)
+        .Field("main.startColor", &PS::main, &PS::MainModule::startColor)
+        .Field("main.gravityModifier", &PS::main, &PS::MainModule::gravityModifier)
+        .Field("main.maxParticles", &PS::main, &PS::MainModule::maxParticles)
+        .Field("main.simulationSpace", &PS::main, &PS::MainModule::simulationSpace)
+        .Field("emission.enabled", &PS::emission, &PS::EmissionModule::enabled)
+        .Field("emission.rateOverTime", &PS::emission, &PS::EmissionModule::rateOverTime)
+        .Field("emission.bursts", &PS::emission, &PS::EmissionModule::bursts)
+        .Field("shape.enabled", &PS::shape, &PS::ShapeModule::enabled)
+        .Field("shape.shapeType", &PS::shape, &PS::ShapeModule::shapeType)
+        .Field("shape.radius", &PS::shape, &PS::ShapeModule::radius)
+        .Field("shape.angle", &PS::shape, &PS::ShapeModule::angle)
+        .Field("shape.scale", &PS::shape, &PS::ShapeModule::scale)
+        .Field("sizeOverLifetime.enabled", &PS::sizeOverLifetime, &PS::SizeOverLifetimeModule::enabled)
+        .Field("sizeOverLifetime.start", &PS::sizeOverLifetime, &PS::SizeOverLifetimeModule::start)
+        .Field("sizeOverLifetime.end", &PS::sizeOverLifetime, &PS::SizeOverLifetimeModule::end)
+        .Field("colorOverLifetime.enabled", &PS::colorOverLifetime, &PS::ColorOverLifetimeModule::enabled)
+        .Field("colorOverLifetime.start", &PS::colorOverLifetime, &PS::ColorOverLifetimeModule::start)
+        .Field("colorOverLifetime.end", &PS::colorOverLifetime, &PS::ColorOverLifetimeModule::end);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -34,9 +35,12 @@ struct ParticleBurst {
 class FieldSource;
 // A burst authored in a template: [time, count].
 void ReadTemplateValue(const FieldSource& source, ParticleBurst& out);
+inline auto TemplateMembers(ParticleBurst& burst) { return std::tie(burst.time, burst.count); }
 
 class ParticleSystem : public Component {
 public:
+    static void RegisterFields();
+
     struct MainModule {
         float duration = 1;  // one cycle, in seconds
         bool loop = true;

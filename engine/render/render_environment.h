@@ -10,6 +10,8 @@ namespace engine {
 
 class RenderEnvironment : public Component {
 public:
+    static void RegisterFields();
+
     Color ambientColor{0.38f, 0.40f, 0.46f, 1.0f};
     bool fog = false;
     Color fogColor{0.70f, 0.80f, 0.90f, 1.0f};

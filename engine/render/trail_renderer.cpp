@@ -6,8 +6,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/render/color_math.h"
-#include "engine/render/enabled_list.h"
+#include "engine/render/internal/color_math.h"
+#include "engine/render/internal/enabled_list.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -48,6 +49,17 @@ std::vector<RibbonPoint> TrailRenderer::RibbonPoints() const {
         out.push_back({point.position, startWidth + (endWidth - startWidth) * age, Lerp(startColor, endColor, age)});
     }
     return out;
+}
+
+void TrailRenderer::RegisterFields() {
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer")
+        .Field("time", &TrailRenderer::time)
+        .Field("minVertexDistance", &TrailRenderer::minVertexDistance)
+        .Field("startWidth", &TrailRenderer::startWidth)
+        .Field("endWidth", &TrailRenderer::endWidth)
+        .Field("startColor", &TrailRenderer::startColor)
+        .Field("endColor", &TrailRenderer::endColor)
+        .Field("emitting", &TrailRenderer::emitting);
 }
 
 }  // namespace engine

@@ -14,6 +14,8 @@ namespace engine {
 
 class TrailRenderer : public Component {
 public:
+    static void RegisterFields();
+
     float time = 0.5f;               // seconds a point stays
     float minVertexDistance = 0.1f;  // the object moves this far before a new point
     float startWidth = 0.3f;

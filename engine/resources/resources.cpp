@@ -8,9 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/async/task_pool.h"
-#include "engine/resources/prefetched_sources.h"
+#include "engine/resources/internal/prefetched_sources.h"
+#include "engine/resources/internal/resource_files.h"
 #include "engine/templates/field_source.h"
-#include "engine/templates/template_builder.h"
+#include "engine/templates/internal/template_builder.h"
 
 namespace engine {
 namespace {

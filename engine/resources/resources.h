@@ -18,7 +18,7 @@
 #include "engine/async/task.h"
 #include "engine/core/game_object.h"
 #include "engine/resources/resource_error.h"
-#include "engine/resources/resource_files.h"
+#include "engine/resources/resource_kind.h"
 #include "engine/resources/text_asset.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -40,6 +41,18 @@ void PathFollower::Place() {
     Transform& t = transform();
     t.SetPosition(sample.position);
     if (applyRotation) t.LookAt(sample.position + sample.direction, sample.up);
+}
+
+void PathFollower::RegisterFields() {
+    ComponentRegistry::RegisterEnum<FollowUpdate>(
+        {{"Update", FollowUpdate::Update}, {"FixedUpdate", FollowUpdate::FixedUpdate}});
+    ComponentRegistry::Register<PathFollower>("PathFollower")
+        .Field("spline", &PathFollower::spline)
+        .Field("follow", &PathFollower::follow)
+        .Field("followSpeed", &PathFollower::followSpeed)
+        .Field("percent", &PathFollower::percent)
+        .Field("applyRotation", &PathFollower::applyRotation)
+        .Field("updateMethod", &PathFollower::updateMethod);
 }
 
 }  // namespace engine

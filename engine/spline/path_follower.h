@@ -17,6 +17,8 @@ enum class FollowUpdate {
 
 class PathFollower : public Component {
 public:
+    static void RegisterFields();
+
     PathFollower() = default;
     PathFollower(const PathFollower&) = default;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/spline/catmull_rom.h"
+#include "engine/spline/internal/catmull_rom.h"
 
 namespace engine {
 namespace {

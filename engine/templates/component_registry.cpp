@@ -86,6 +86,12 @@ const ComponentType* ComponentRegistry::Find(const std::type_info& type) {
     return it == registry.byType.end() ? nullptr : it->second;
 }
 
+std::vector<const ComponentType*> ComponentRegistry::Types() {
+    std::vector<const ComponentType*> types;
+    for (const auto& type : TheRegistry().types) types.push_back(type.get());
+    return types;
+}
+
 std::string ComponentTypeName(const std::type_info& type) {
     const ComponentType* registered = ComponentRegistry::Find(type);
     return registered ? registered->name : type.name();

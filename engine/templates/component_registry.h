@@ -7,7 +7,9 @@
 //       .Field("_player", &PlayerControl::_player);
 //
 // Registering also teaches Instantiate to point the registered reference fields of a copy
-// at the copies of their targets. Registrations are made on the main thread at start-up.
+// at the copies of their targets. Registrations are made on the main thread at start-up:
+// each component class registers itself in a static RegisterFields() beside its other
+// members, and each folder's Register...Components() calls those of its own classes.
 
 #include <functional>
 #include <initializer_list>
@@ -23,6 +25,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/field_samples.h"
 #include "engine/templates/field_source.h"
 #include "engine/templates/reflected_field.h"
 
@@ -33,6 +36,10 @@ struct ReflectedField {
     std::function<void(Component&, const FieldSource&)> read;
     // Empty for fields without references.
     std::function<void(Component&, const CloneMap&)> remap;
+    // For the check that copies keep every field (field_samples.h): gives the field a
+    // value other than the one it holds, and tells whether a copy holds the original's.
+    std::function<void(Component&, SampleTargets&)> setSample;
+    std::function<bool(const Component& original, const Component& copy, const CloneMap& map)> sameAfterCopy;
 };
 
 struct ComponentType {
@@ -67,6 +74,12 @@ public:
                 RemapField(static_cast<T&>(component).*member, map);
             };
         }
+        field.setSample = [member](Component& component, SampleTargets& targets) {
+            SetSample(static_cast<T&>(component).*member, targets);
+        };
+        field.sameAfterCopy = [member](const Component& original, const Component& copy, const CloneMap& map) {
+            return SameAfterCopy(static_cast<const T&>(original).*member, static_cast<const T&>(copy).*member, map);
+        };
         type_->fields.push_back(std::move(field));
         return *this;
     }
@@ -88,16 +101,25 @@ public:
                 RemapField((static_cast<T&>(component).*group).*member, map);
             };
         }
+        field.setSample = [group, member](Component& component, SampleTargets& targets) {
+            SetSample((static_cast<T&>(component).*group).*member, targets);
+        };
+        field.sameAfterCopy = [group, member](const Component& original, const Component& copy, const CloneMap& map) {
+            return SameAfterCopy((static_cast<const T&>(original).*group).*member,
+                                 (static_cast<const T&>(copy).*group).*member, map);
+        };
         type_->fields.push_back(std::move(field));
         return *this;
     }
 
     // A field set through the component's setter, for components that check or act on
-    // a change; a value the setter refuses fails at the field's place in the template.
-    template <class V, class C>
-        requires std::is_base_of_v<C, T>
-    ComponentRegistration& Property(std::string key, void (C::*setter)(V)) {
+    // a change, and read back through its getter; a value the setter refuses fails at the
+    // field's place in the template.
+    template <class G, class V, class C, class D>
+        requires std::is_base_of_v<C, T> && std::is_base_of_v<D, T>
+    ComponentRegistration& Property(std::string key, G (C::*getter)() const, void (D::*setter)(V)) {
         using Value = std::remove_cvref_t<V>;
+        static_assert(std::is_convertible_v<G, Value>, "the getter gives what the setter takes");
         CheckNewFieldKey(*type_, key);
         ReflectedField field;
         field.name = std::move(key);
@@ -109,6 +131,16 @@ public:
             } catch (const std::invalid_argument& refused) {
                 source.Fail(refused.what());
             }
+        };
+        field.setSample = [getter, setter](Component& component, SampleTargets& targets) {
+            T& typed = static_cast<T&>(component);
+            Value value = (typed.*getter)();
+            SetSample(value, targets);
+            (typed.*setter)(value);
+        };
+        field.sameAfterCopy = [getter](const Component& original, const Component& copy, const CloneMap& map) {
+            return SameAfterCopy<Value>((static_cast<const T&>(original).*getter)(),
+                                        (static_cast<const T&>(copy).*getter)(), map);
         };
         type_->fields.push_back(std::move(field));
         return *this;
@@ -142,6 +174,8 @@ public:
     // Null when no type has this name.
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(const std::type_info& type);
+    // Every registered type, in the order of first registration.
+    static std::vector<const ComponentType*> Types();
 
 private:
     static ComponentType& Add(std::string name, const std::type_info& type,

@@ -25,4 +25,7 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // The curve's value at t; t outside [0, 1] is clamped.
 float Eased(Ease ease, float t);
 
+// Names the curves for templates by their enumerator names: "Linear", "OutQuad", ...
+void RegisterEaseNames();
+
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/errors.h"
-#include "engine/tween/sequence_core.h"
+#include "engine/tween/internal/sequence_core.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/tween/tweens.h"
 
 #include "engine/core/game_object.h"
-#include "engine/tween/sequence_core.h"
-#include "engine/tween/shake_paths.h"
+#include "engine/tween/internal/sequence_core.h"
+#include "engine/tween/internal/shake_paths.h"
 #include "engine/tween/tween_manager.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 // curve holds their values. An infinite slope makes a step. Templates author a curve as
 // an array of keys, [time, value] (slopes 0: eased) or [time, value, inTangent, outTangent].
 
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,8 @@ struct Keyframe {
     float inTangent = 0;
     float outTangent = 0;
 };
+
+inline auto TemplateMembers(Keyframe& key) { return std::tie(key.time, key.value, key.inTangent, key.outTangent); }
 
 class AnimationCurve {
 public:
@@ -36,6 +39,9 @@ public:
     float Evaluate(float time) const;
     // The time of the last key (0 without keys).
     float Duration() const { return keys_.empty() ? 0 : keys_.back().time; }
+
+    // What templates author: the keys.
+    friend auto TemplateMembers(AnimationCurve& curve) { return std::tie(curve.keys_); }
 
 private:
     std::vector<Keyframe> keys_;

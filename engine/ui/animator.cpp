@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -270,5 +271,12 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::LateUpdate() { Advance(unscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+
+void Animator::RegisterFields() {
+    ComponentRegistry::Register<Animator>("Animator")
+        .Field("controller", &Animator::controller_)
+        .Field("speed", &Animator::speed_)
+        .Field("unscaledTime", &Animator::unscaledTime_);
+}
 
 }  // namespace engine

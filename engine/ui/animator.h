@@ -26,6 +26,8 @@ protected:
 
 class Animator : public Component {
 public:
+    static void RegisterFields();
+
     AnimatorController* controller() const { return controller_.Get(); }
     // Starts over in the controller's default state, parameters at their defaults.
     void SetController(AnimatorController* controller);
@@ -60,8 +62,6 @@ protected:
     void LateUpdate() override;
 
 private:
-    friend void RegisterUiComponents();
-
     bool Ready();
     int Parameter(std::string_view name, AnimatorParameterType type, bool write) const;
     bool Holds(const AnimatorTransition& transition) const;

@@ -8,6 +8,8 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    static void RegisterFields();
+
     Event<> onClick;
 
     Button() = default;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -100,6 +101,22 @@ void Canvas::LayOut(Vector2 screenSize) {
         rect->SetAnchoredPosition(screenSize * 0.5f);
     }
     LayOutChildren(gameObject()->transform(), rect->rect());
+}
+
+void Canvas::RegisterFields() {
+    ComponentRegistry::RegisterEnum<RenderMode>(
+        {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}});
+    ComponentRegistry::RegisterEnum<ScaleMode>(
+        {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    ComponentRegistry::Register<Canvas>("Canvas")
+        .Field("renderMode", &Canvas::renderMode_)
+        .Field("worldCamera", &Canvas::worldCamera_)
+        .Field("planeDistance", &Canvas::planeDistance_)
+        .Field("sortingOrder", &Canvas::sortingOrder_)
+        .Field("uiScaleMode", &Canvas::scaleMode_)
+        .Field("referenceResolution", &Canvas::referenceResolution_)
+        .Field("matchWidthOrHeight", &Canvas::match_)
+        .Field("scaleFactor", &Canvas::constantScaleFactor_);
 }
 
 }  // namespace engine

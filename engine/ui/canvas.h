@@ -18,6 +18,8 @@ enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class Canvas : public Component {
 public:
+    static void RegisterFields();
+
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
     // The camera of a ScreenSpaceCamera canvas (an object holding a camera), or null.
@@ -64,8 +66,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterUiComponents();
-
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<GameObject> worldCamera_;
     float planeDistance_ = 100;

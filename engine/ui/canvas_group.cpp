@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 namespace {
@@ -32,5 +33,15 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
     return GroupsAllow(object, [](const CanvasGroup& group) { return group.blocksRaycasts(); });
 }
+
+void CanvasGroup::RegisterFields() {
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::alpha_)
+        .Field("interactable", &CanvasGroup::interactable_)
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
+        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
+}
+
+void RectMask2D::RegisterFields() { ComponentRegistry::Register<RectMask2D>("RectMask2D"); }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ class GameObject;
 
 class CanvasGroup : public Component {
 public:
+    static void RegisterFields();
+
     float alpha() const { return alpha_; }
     void SetAlpha(float alpha);  // clamped to 0..1
     bool interactable() const { return interactable_; }
@@ -26,8 +28,6 @@ public:
     static bool AllowsRaycasts(const GameObject& object);
 
 private:
-    friend void RegisterUiComponents();
-
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
@@ -35,6 +35,9 @@ private:
 };
 
 // Clips the graphics of its object and of everything below it to its rectangle.
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+public:
+    static void RegisterFields();
+};
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 
@@ -181,6 +182,17 @@ void Dropdown::RemapReferences(const CloneMap& map) {
     map.Remap(captionImage_);
     map.Remap(itemText_);
     map.Remap(itemImage_);
+}
+
+void Dropdown::RegisterFields() {
+    auto dropdown = ComponentRegistry::Register<Dropdown>("Dropdown");
+    RegisterSharedFields(dropdown)
+        .Field("template", &Dropdown::template_)
+        .Field("captionText", &Dropdown::captionText_)
+        .Field("captionImage", &Dropdown::captionImage_)
+        .Field("itemText", &Dropdown::itemText_)
+        .Field("itemImage", &Dropdown::itemImage_)
+        .Field("value", &Dropdown::value_);
 }
 
 }  // namespace engine

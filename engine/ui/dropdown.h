@@ -22,15 +22,27 @@ struct DropdownOption {
     Ref<Sprite> image;
 };
 
-class Dropdown : public Selectable, public IPointerClickHandler {
+// What templates set on a Dropdown. Its copy constructor copies all of it at once and
+// none of the running state.
+struct DropdownFields {
+protected:
+    Ref<RectTransform> template_;
+    Ref<Text> captionText_;
+    Ref<Image> captionImage_;
+    Ref<Text> itemText_;
+    Ref<Image> itemImage_;
+    std::vector<DropdownOption> options_;
+    int value_ = 0;
+};
+
+class Dropdown : public Selectable, public IPointerClickHandler, public DropdownFields {
 public:
+    static void RegisterFields();
+
     Event<int> onValueChanged;
 
     Dropdown() = default;
-    Dropdown(const Dropdown& other)
-        : Selectable(other), template_(other.template_), captionText_(other.captionText_),
-          captionImage_(other.captionImage_), itemText_(other.itemText_), itemImage_(other.itemImage_),
-          options_(other.options_), value_(other.value_) {}
+    Dropdown(const Dropdown& other) : Selectable(other), DropdownFields(other) {}
 
     const std::vector<DropdownOption>& options() const { return options_; }
     void SetOptions(std::vector<DropdownOption> options);
@@ -69,17 +81,8 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterUiComponents();
-
     int Clamped(int value) const;
 
-    Ref<RectTransform> template_;
-    Ref<Text> captionText_;
-    Ref<Image> captionImage_;
-    Ref<Text> itemText_;
-    Ref<Image> itemImage_;
-    std::vector<DropdownOption> options_;
-    int value_ = 0;
     Ref<GameObject> list_;
     Ref<GameObject> blocker_;
 };

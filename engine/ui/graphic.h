@@ -5,13 +5,15 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/ui/draw_list.h"
 #include "engine/core/rect.h"
+#include "engine/ui/draw_list.h"
 
 namespace engine {
 
 class Canvas;
 class RectTransform;
+template <class T>
+class ComponentRegistration;
 
 class Graphic : public Component {
 public:
@@ -27,14 +29,18 @@ public:
     // The root canvas drawing this graphic, or null.
     Canvas* canvas() const;
 
+    // The fields every graphic type has in templates.
+    template <class T>
+    static ComponentRegistration<T>& RegisterSharedFields(ComponentRegistration<T>& registration) {
+        return registration.Field("color", &Graphic::color_).Field("raycastTarget", &Graphic::raycastTarget_);
+    }
+
     // Adds the graphic's triangles for its rectangle (in local space).
     virtual void Populate(UiGeometry& out, const Rect& rect) const = 0;
     // Whether a point in local space hits the graphic; the rectangle by default.
     virtual bool HitTest(Vector2 local, const Rect& rect) const { return rect.Contains(local); }
 
 protected:
-    friend void RegisterUiComponents();
-
     Color color_;
     bool raycastTarget_ = true;
     Color tint_;

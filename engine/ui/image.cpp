@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include "engine/templates/component_registry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -181,6 +183,31 @@ void Image::PopulateFilled(UiGeometry& out, const Rect& rect) const {
 void RawImage::Populate(UiGeometry& out, const Rect& rect) const {
     const UiTexture* texture = texture_.Get();
     out.AddQuad(texture ? *texture : WhiteTexture(), rect, uvRect_, color_);
+}
+
+void Image::RegisterFields() {
+    ComponentRegistry::RegisterEnum<ImageType>(
+        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
+    ComponentRegistry::RegisterEnum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
+                                                 {"Vertical", FillMethod::Vertical},
+                                                 {"Radial90", FillMethod::Radial90},
+                                                 {"Radial180", FillMethod::Radial180},
+                                                 {"Radial360", FillMethod::Radial360}});
+    auto image = ComponentRegistry::Register<Image>("Image");
+    RegisterSharedFields(image)
+        .Field("sprite", &Image::sprite_)
+        .Field("imageType", &Image::type_)
+        .Field("fillCenter", &Image::fillCenter_)
+        .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnit_)
+        .Field("fillMethod", &Image::fillMethod_)
+        .Field("fillOrigin", &Image::fillOrigin_)
+        .Field("fillAmount", &Image::fillAmount_)
+        .Field("fillClockwise", &Image::fillClockwise_);
+}
+
+void RawImage::RegisterFields() {
+    auto raw = ComponentRegistry::Register<RawImage>("RawImage");
+    RegisterSharedFields(raw).Field("texture", &RawImage::texture_);
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
 class Image : public Graphic {
 public:
+    static void RegisterFields();
+
     Sprite* sprite() const { return sprite_.Get(); }
     void SetSprite(Sprite* sprite) { sprite_ = sprite; }
     ImageType type() const { return type_; }
@@ -47,8 +49,6 @@ public:
     void Populate(UiGeometry& out, const Rect& rect) const override;
 
 private:
-    friend void RegisterUiComponents();
-
     const UiTexture& Texture() const;
     Rect SpriteUv() const;
     void PopulateSliced(UiGeometry& out, const Rect& rect) const;
@@ -66,6 +66,8 @@ private:
 
 class RawImage : public Graphic {
 public:
+    static void RegisterFields();
+
     UiTexture* texture() const { return texture_.Get(); }
     void SetTexture(UiTexture* texture) { texture_ = texture; }
     // The part of the texture shown, in texture coordinates (0..1).
@@ -75,8 +77,6 @@ public:
     void Populate(UiGeometry& out, const Rect& rect) const override;
 
 private:
-    friend void RegisterUiComponents();
-
     Ref<UiTexture> texture_;
     Rect uvRect_{0, 0, 1, 1};
 };

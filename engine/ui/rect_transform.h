@@ -15,6 +15,8 @@ namespace engine {
 
 class RectTransform : public Component {
 public:
+    static void RegisterFields();
+
     enum class Axis { Horizontal, Vertical };
 
     const Vector2& anchorMin() const { return anchorMin_; }
@@ -66,8 +68,6 @@ protected:
     void Awake() override;
 
 private:
-    friend void RegisterUiComponents();
-
     // The reference point the anchored position starts from, in the parent's space.
     Vector2 AnchorReference(const Rect& parentRect) const;
     Rect ParentRect() const;

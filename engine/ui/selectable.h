@@ -23,6 +23,9 @@ struct ColorBlock {
 
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
+template <class T>
+class ComponentRegistration;
+
 class Selectable : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
@@ -50,13 +53,24 @@ public:
 
     void RemapReferences(const CloneMap& map) override;
 
+    // The fields every control type has in templates.
+    template <class T>
+    static ComponentRegistration<T>& RegisterSharedFields(ComponentRegistration<T>& registration) {
+        return registration.Field("interactable", &Selectable::interactable_)
+            .Field("targetGraphic", &Selectable::targetGraphic_)
+            .Field("normalColor", &Selectable::normalColor_)
+            .Field("highlightedColor", &Selectable::highlightedColor_)
+            .Field("pressedColor", &Selectable::pressedColor_)
+            .Field("disabledColor", &Selectable::disabledColor_)
+            .Field("colorMultiplier", &Selectable::colorMultiplier_)
+            .Field("fadeDuration", &Selectable::fadeDuration_);
+    }
+
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-
-    friend void RegisterUiComponents();
 
     bool interactable_ = true;
     Ref<Graphic> targetGraphic_;

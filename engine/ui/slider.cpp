@@ -5,6 +5,7 @@
 
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -138,6 +139,22 @@ void Slider::RemapReferences(const CloneMap& map) {
     Selectable::RemapReferences(map);
     map.Remap(fillRect_);
     map.Remap(handleRect_);
+}
+
+void Slider::RegisterFields() {
+    ComponentRegistry::RegisterEnum<SliderDirection>({{"LeftToRight", SliderDirection::LeftToRight},
+                                                      {"RightToLeft", SliderDirection::RightToLeft},
+                                                      {"BottomToTop", SliderDirection::BottomToTop},
+                                                      {"TopToBottom", SliderDirection::TopToBottom}});
+    auto slider = ComponentRegistry::Register<Slider>("Slider");
+    RegisterSharedFields(slider)
+        .Field("fillRect", &Slider::fillRect_)
+        .Field("handleRect", &Slider::handleRect_)
+        .Field("direction", &Slider::direction_)
+        .Field("minValue", &Slider::minValue_)
+        .Field("maxValue", &Slider::maxValue_)
+        .Field("wholeNumbers", &Slider::wholeNumbers_)
+        .Field("value", &Slider::value_);
 }
 
 }  // namespace engine

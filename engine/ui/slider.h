@@ -12,15 +12,27 @@ namespace engine {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
+// What templates set on a Slider. Its copy constructor copies all of it at once and none
+// of the running state.
+struct SliderFields {
+protected:
+    Ref<RectTransform> fillRect_;
+    Ref<RectTransform> handleRect_;
+    SliderDirection direction_ = SliderDirection::LeftToRight;
+    float minValue_ = 0;
+    float maxValue_ = 1;
+    bool wholeNumbers_ = false;
+    float value_ = 0;
+};
+
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler, public SliderFields {
 public:
+    static void RegisterFields();
+
     Event<float> onValueChanged;
 
     Slider() = default;
-    Slider(const Slider& other)
-        : Selectable(other), fillRect_(other.fillRect_), handleRect_(other.handleRect_), direction_(other.direction_),
-          minValue_(other.minValue_), maxValue_(other.maxValue_), wholeNumbers_(other.wholeNumbers_),
-          value_(other.value_) {}
+    Slider(const Slider& other) : Selectable(other), SliderFields(other) {}
 
     float minValue() const { return minValue_; }
     void SetMinValue(float value);
@@ -54,8 +66,6 @@ protected:
     void OnEnable() override;
 
 private:
-    friend void RegisterUiComponents();
-
     float Constrained(float value) const;
     void Set(float value, bool notify);
     void UpdateVisuals();
@@ -63,13 +73,6 @@ private:
     int Axis() const;
     bool Reversed() const;
 
-    Ref<RectTransform> fillRect_;
-    Ref<RectTransform> handleRect_;
-    SliderDirection direction_ = SliderDirection::LeftToRight;
-    float minValue_ = 0;
-    float maxValue_ = 1;
-    bool wholeNumbers_ = false;
-    float value_ = 0;
     Vector2 grip_{0, 0};  // where the pointer holds the handle, from its pivot
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/templates/component_registry.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -78,6 +79,22 @@ void Text::Populate(UiGeometry& out, const Rect& rect) const {
     for (const PlacedGlyph& glyph : layout.glyphs) {
         out.AddQuad(*pages[static_cast<size_t>(glyph.page)], glyph.quad, glyph.uv, color_);
     }
+}
+
+void Text::RegisterFields() {
+    ComponentRegistry::RegisterEnum<HorizontalWrapMode>(
+        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+    ComponentRegistry::RegisterEnum<VerticalWrapMode>(
+        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+    auto text = ComponentRegistry::Register<Text>("Text");
+    RegisterSharedFields(text)
+        .Field("text", &Text::text_)
+        .Field("font", &Text::font_)
+        .Field("fontSize", &Text::fontSize_)
+        .Field("alignment", &Text::alignment_)
+        .Field("horizontalOverflow", &Text::horizontalOverflow_)
+        .Field("verticalOverflow", &Text::verticalOverflow_)
+        .Field("lineSpacing", &Text::lineSpacing_);
 }
 
 }  // namespace engine

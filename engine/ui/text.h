@@ -16,6 +16,8 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 class Text : public Graphic {
 public:
+    static void RegisterFields();
+
     Text() { raycastTarget_ = false; }
 
     const std::string& text() const { return text_; }
@@ -44,8 +46,6 @@ public:
     void Populate(UiGeometry& out, const Rect& rect) const override;
 
 private:
-    friend void RegisterUiComponents();
-
     TextSettings Settings(float pixelScale) const;
     float PixelScale() const;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/text_layout.h"
 
+#include "engine/templates/component_registry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -143,6 +145,18 @@ TextLayout LayOutText(Font& font, std::string_view utf8, const Rect& rect, const
         }
     }
     return layout;
+}
+
+void RegisterTextAnchorNames() {
+    ComponentRegistry::RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                                 {"UpperCenter", TextAnchor::UpperCenter},
+                                                 {"UpperRight", TextAnchor::UpperRight},
+                                                 {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                 {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                 {"MiddleRight", TextAnchor::MiddleRight},
+                                                 {"LowerLeft", TextAnchor::LowerLeft},
+                                                 {"LowerCenter", TextAnchor::LowerCenter},
+                                                 {"LowerRight", TextAnchor::LowerRight}});
 }
 
 }  // namespace engine

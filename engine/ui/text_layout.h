@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/font.h"
 #include "engine/core/rect.h"
+#include "engine/ui/font.h"
 
 namespace engine {
 
@@ -21,6 +21,9 @@ enum class TextAnchor {
 
 // The characters of UTF-8 text; a malformed sequence reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+
+// Names the anchors for templates by their enumerator names: "UpperLeft", ...
+void RegisterTextAnchorNames();
 
 struct TextSettings {
     int fontSize = 14;

@@ -1,6 +1,7 @@
 #include "engine/ui/toggle.h"
 
 #include "engine/core/clone_map.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 
@@ -37,6 +38,11 @@ void Toggle::OnPointerClick(PointerEventData& /*event*/) {
 void Toggle::RemapReferences(const CloneMap& map) {
     Selectable::RemapReferences(map);
     map.Remap(graphic_);
+}
+
+void Toggle::RegisterFields() {
+    auto toggle = ComponentRegistry::Register<Toggle>("Toggle");
+    RegisterSharedFields(toggle).Field("isOn", &Toggle::isOn_).Field("graphic", &Toggle::graphic_);
 }
 
 }  // namespace engine

@@ -7,12 +7,22 @@
 
 namespace engine {
 
-class Toggle : public Selectable, public IPointerClickHandler {
+// What templates set on a Toggle. Its copy constructor copies all of it at once and none
+// of the running state.
+struct ToggleFields {
+protected:
+    bool isOn_ = true;
+    Ref<Graphic> graphic_;
+};
+
+class Toggle : public Selectable, public IPointerClickHandler, public ToggleFields {
 public:
+    static void RegisterFields();
+
     Event<bool> onValueChanged;
 
     Toggle() = default;
-    Toggle(const Toggle& other) : Selectable(other), isOn_(other.isOn_), graphic_(other.graphic_) {}
+    Toggle(const Toggle& other) : Selectable(other), ToggleFields(other) {}
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);
@@ -28,12 +38,7 @@ protected:
     void OnEnable() override;
 
 private:
-    friend void RegisterUiComponents();
-
     void ShowState();
-
-    bool isOn_ = true;
-    Ref<Graphic> graphic_;
 };
 
 }  // namespace engine

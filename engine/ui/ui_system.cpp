@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
-#include "engine/core/per_engine.h"
+#include "engine/core/internal/per_engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
-#include "engine/window/driver_state_scope.h"
+#include "engine/window/internal/driver_state_scope.h"
 #include "engine/window/screen.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 
 namespace game {
 
@@ -30,5 +31,9 @@ void GameLoop::SkipLevel() { OnComplete.Raise(EnumLevelResult::SKIP); }
 void GameLoop::OnVictory() { OnComplete.Raise(EnumLevelResult::WIN); }
 
 void GameLoop::OnLose() { OnComplete.Raise(EnumLevelResult::FAIL); }
+
+void GameLoop::RegisterFields() {
+    engine::ComponentRegistry::Register<GameLoop>("GameLoop");
+}
 
 }  // namespace game

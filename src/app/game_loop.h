@@ -14,6 +14,8 @@ class Session;
 
 class GameLoop : public engine::Component {
 public:
+    static void RegisterFields();
+
     engine::Event<> OnLaunch;
     engine::Event<EnumLevelResult> OnComplete;
 

@@ -10,22 +10,31 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
+namespace engine {
+template <class T>
+class ComponentRegistration;
+}  // namespace engine
+
 namespace game {
 
 class TrafficLightWindow;
 
-class Level : public engine::Component {
-public:
+// What templates set on a Level. Its copy constructor copies all of it at once and none
+// of the running state.
+struct LevelFields {
     // The player's vehicle inside the level template (carries PlayerControl and
     // HealthComponent); authored per level.
     engine::Ref<engine::GameObject> _player;
+};
 
+class Level : public engine::Component, public LevelFields {
+public:
     engine::Event<> OnVictory;
     engine::Event<> OnLose;
 
     Level() = default;
     // A copy keeps the authored references; its events start without subscribers.
-    Level(const Level& other) : Component(other), _player(other._player) {}
+    Level(const Level& other) : Component(other), LevelFields(other) {}
 
     virtual LevelType Type() const = 0;
     // Puts the camera on the start rig and remembers where the player starts.
@@ -36,6 +45,12 @@ public:
     void Lose();
 
     engine::GameObject* Player() const { return _player.Get(); }
+
+    // The fields every level type has in templates.
+    template <class T>
+    static engine::ComponentRegistration<T>& RegisterSharedFields(engine::ComponentRegistration<T>& registration) {
+        return registration.Field("_player", &Level::_player);
+    }
     const engine::Vector3& StartPosition() const { return startPosition_; }
 
 protected:

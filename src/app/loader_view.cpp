@@ -1,5 +1,7 @@
 #include "app/loader_view.h"
 
+#include "engine/templates/component_registry.h"
+
 namespace game {
 
 float LoaderView::Amount() const { return _filler ? _filler->fillAmount() : 0.0f; }
@@ -12,6 +14,10 @@ void LoaderView::Awake() {
     if (!_filler) return;
     _filler->SetType(engine::ImageType::Filled);
     _filler->SetFillAmount(0);
+}
+
+void LoaderView::RegisterFields() {
+    engine::ComponentRegistry::Register<LoaderView>("LoaderView").Field("_filler", &LoaderView::_filler);
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@ namespace game {
 
 class LoaderView : public engine::Component {
 public:
+    static void RegisterFields();
+
     // The bar's fill, 0 to 1; 0 when the bar image is gone.
     float Amount() const;
     void SetAmount(float amount);

@@ -5,6 +5,7 @@
 #include "app/level_windows.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/race_leader_presenter.h"
 #include "screens/level_progress_window.h"
@@ -54,6 +55,13 @@ float OpponentLevel::ProgressOf(const engine::GameObject* racer) const {
     const float finish = FinishPosition().x;
     if (start == finish) return 0;
     return std::clamp((racer->transform().position().x - start) / (finish - start), 0.0f, 1.0f);
+}
+
+void OpponentLevel::RegisterFields() {
+    auto level = engine::ComponentRegistry::Register<OpponentLevel>("OpponentLevel");
+    RegisterSharedFields(level)
+        .Field("_opponent", &OpponentLevel::_opponent)
+        .Field("_finishObject", &OpponentLevel::_finishObject);
 }
 
 }  // namespace game

@@ -9,15 +9,20 @@ namespace game {
 
 class RaceLeaderPresenter;
 
-class OpponentLevel : public Level {
-public:
+// What templates set on an OpponentLevel. Its copy constructor copies all of it at once
+// and none of the running state.
+struct OpponentLevelFields {
     // Authored in the level template.
     engine::Ref<engine::PathFollower> _opponent;
     engine::Ref<engine::GameObject> _finishObject;
+};
+
+class OpponentLevel : public Level, public OpponentLevelFields {
+public:
+    static void RegisterFields();
 
     OpponentLevel() = default;
-    OpponentLevel(const OpponentLevel& other)
-        : Level(other), _opponent(other._opponent), _finishObject(other._finishObject) {}
+    OpponentLevel(const OpponentLevel& other) : Level(other), OpponentLevelFields(other) {}
 
     LevelType Type() const override { return LevelType::RACE; }
     void Init() override;

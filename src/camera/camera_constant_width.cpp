@@ -6,6 +6,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/templates/component_registry.h"
 
 namespace game {
 
@@ -44,6 +45,13 @@ void CameraConstantWidth::Refresh() {
     for (auto* virtualCamera : parent->gameObject()->GetComponentsInChildren<engine::VirtualCamera>(true)) {
         virtualCamera->fieldOfView = fov;
     }
+}
+
+void CameraConstantWidth::RegisterFields() {
+    engine::ComponentRegistry::Register<CameraConstantWidth>("CameraConstantWidth")
+        .Field("_defaultResolution", &CameraConstantWidth::_defaultResolution)
+        .Field("WidthOrHeight", &CameraConstantWidth::WidthOrHeight)
+        .Field("_debug", &CameraConstantWidth::_debug);
 }
 
 }  // namespace game

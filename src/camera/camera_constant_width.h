@@ -12,18 +12,21 @@
 
 namespace game {
 
-class CameraConstantWidth : public engine::Component {
-public:
+// What templates set on a CameraConstantWidth. Its copy constructor copies all of it at
+// once and none of the running state.
+struct CameraConstantWidthFields {
     engine::Vector2 _defaultResolution{360, 640};
     float WidthOrHeight = 0;
     bool _debug = false;  // recompute every frame, not only when the screen's shape changes
+};
+
+class CameraConstantWidth : public engine::Component, public CameraConstantWidthFields {
+public:
+    static void RegisterFields();
 
     CameraConstantWidth() = default;
     CameraConstantWidth(const CameraConstantWidth& other)
-        : Component(other),
-          _defaultResolution(other._defaultResolution),
-          WidthOrHeight(other.WidthOrHeight),
-          _debug(other._debug) {}
+        : Component(other), CameraConstantWidthFields(other) {}
 
     // The vertical field of view, in degrees, that shows hFovInDeg across a screen of
     // this width over height.

@@ -7,18 +7,12 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "ui/windows_controller.h"
 #include "util/format.h"
 #include "util/game_exception.h"
 
 namespace game {
-
-CameraController::CameraController(const CameraController& other)
-    : Component(other),
-      _cameras(other._cameras),
-      _switchCameras(other._switchCameras),
-      _activeSwitchCamera(other._activeSwitchCamera),
-      _uiCamera(other._uiCamera) {}
 
 void CameraController::RemapReferences(const engine::CloneMap& map) {
     for (auto* items : {&_cameras, &_switchCameras}) {
@@ -151,6 +145,14 @@ engine::TargetGroup* CameraController::GetTargetGroup(const std::vector<engine::
         _targetGroup->AddMember(targets[i], each.Weight(), each.Radius());
     }
     return _targetGroup.Get();
+}
+
+void CameraController::RegisterFields() {
+    engine::ComponentRegistry::Register<CameraController>("CameraController")
+        .Field("_cameras", &CameraController::_cameras)
+        .Field("_switchCameras", &CameraController::_switchCameras)
+        .Field("_activeSwitchCamera", &CameraController::_activeSwitchCamera)
+        .Field("_uiCamera", &CameraController::_uiCamera);
 }
 
 }  // namespace game

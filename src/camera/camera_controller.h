@@ -19,20 +19,26 @@
 
 namespace game {
 
-class CameraController : public engine::Component {
-public:
+// What templates set on a CameraController. Its copy constructor copies all of it at once
+// and none of the running state.
+struct CameraControllerFields {
     // Authored in the rig template.
     std::vector<CameraItem> _cameras;        // one per phase
     std::vector<CameraItem> _switchCameras;  // for manual cycling
     int _activeSwitchCamera = 0;
     engine::Ref<engine::Camera> _uiCamera;   // the window manager's canvas draws through it
+};
+
+class CameraController : public engine::Component, public CameraControllerFields {
+public:
+    static void RegisterFields();
 
     engine::Event<> OnCameraChanged;     // the brain shows another virtual camera
     engine::Event<> OnCameraBlendEnded;  // the blend to that camera is over
 
     CameraController() = default;
     // A copy keeps the authored values; events and the running state stay behind.
-    CameraController(const CameraController& other);
+    CameraController(const CameraController& other) : Component(other), CameraControllerFields(other) {}
 
     engine::Camera* Main() const { return main_.Get(); }
     // The entry switched on last; null before the first switch.

@@ -2,6 +2,7 @@
 
 #include "engine/core/clone_map.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 
 namespace game {
 
@@ -10,5 +11,9 @@ void CameraFeedbacks::Shake() {
 }
 
 void CameraFeedbacks::RemapReferences(const engine::CloneMap& map) { map.Remap(_shake); }
+
+void CameraFeedbacks::RegisterFields() {
+    engine::ComponentRegistry::Register<CameraFeedbacks>("CameraFeedbacks").Field("_shake", &CameraFeedbacks::_shake);
+}
 
 }  // namespace game

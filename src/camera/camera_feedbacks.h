@@ -9,6 +9,8 @@ namespace game {
 
 class CameraFeedbacks : public engine::Component {
 public:
+    static void RegisterFields();
+
     engine::Ref<engine::FeedbackPlayer> _shake;
 
     // Plays the shake at the camera, when the rig has one.

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
 
 namespace game {
@@ -31,6 +32,12 @@ void CoinCamera::RotateView() {
 
 void CoinCamera::OnDestroy() {
     if (_animation) _animation.Kill();
+}
+
+void CoinCamera::RegisterFields() {
+    engine::ComponentRegistry::Register<CoinCamera>("CoinCamera")
+        .Field("view", &CoinCamera::view)
+        .Field("_textureSize", &CoinCamera::_textureSize);
 }
 
 }  // namespace game

@@ -11,19 +11,25 @@
 
 namespace game {
 
-class CoinCamera : public engine::Component {
+// What templates set on a CoinCamera. Its copy constructor copies all of it at once and
+// none of the running state.
+struct CoinCameraFields {
+    engine::Ref<engine::GameObject> view;
+    int _textureSize = 256;
+};
+
+class CoinCamera : public engine::Component, public CoinCameraFields {
 public:
+    static void RegisterFields();
+
     CoinCamera() = default;
-    CoinCamera(const CoinCamera& other) : engine::Component(other), view(other.view), _textureSize(other._textureSize) {}
+    CoinCamera(const CoinCamera& other) : engine::Component(other), CoinCameraFields(other) {}
 
     // Plays the spin again from its start.
     void RotateView();
     // What the camera draws into (made when the component is created).
     const std::shared_ptr<engine::RenderTexture>& targetTexture() const { return _texture; }
     bool isAnimating() const { return _animation.IsPlaying(); }
-
-    engine::Ref<engine::GameObject> view;
-    int _textureSize = 256;
 
 protected:
     void Awake() override;

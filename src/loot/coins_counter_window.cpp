@@ -8,10 +8,11 @@
 #include "app/game_loop.h"
 #include "app/session.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "generated/enums.h"
 #include "loot/screen_coins.h"
 #include "market/inventory.h"
 #include "save/save.h"
-#include "generated/enums.h"
 #include "util/format.h"
 #include "util/tween.h"
 
@@ -27,12 +28,6 @@ uint32_t ReadCount(const engine::Text& label) {
 }
 
 }  // namespace
-
-CoinsCounterWindow::CoinsCounterWindow(const CoinsCounterWindow& other)
-    : ParameterlessWindow(other),
-      _coinCameraPrefab(other._coinCameraPrefab),
-      _coinsCount(other._coinsCount),
-      _coinCounter(other._coinCounter) {}
 
 CoinsCounterWindow::~CoinsCounterWindow() = default;
 
@@ -136,6 +131,13 @@ engine::Routine CoinsCounterWindow::ScreenCoinsRoutine() {
     co_await engine::Seconds{1};
     _screenCoins->StartRoutine(_screenCoins->MoveCoins());
     co_await engine::Seconds{2};
+}
+
+void CoinsCounterWindow::RegisterFields() {
+    engine::ComponentRegistry::Register<CoinsCounterWindow>("CoinsCounterWindow")
+        .Field("_coinCameraPrefab", &CoinsCounterWindow::_coinCameraPrefab)
+        .Field("_coinsCount", &CoinsCounterWindow::_coinsCount)
+        .Field("_coinCounter", &CoinsCounterWindow::_coinCounter);
 }
 
 }  // namespace game

@@ -21,8 +21,18 @@ namespace game {
 
 class ScreenCoins;
 
-class CoinsCounterWindow : public ParameterlessWindow {
+// What templates set on a CoinsCounterWindow. Its copy constructor copies all of it at
+// once and none of the running state.
+struct CoinsCounterWindowFields {
+    engine::Ref<engine::GameObject> _coinCameraPrefab;
+    engine::Ref<engine::Text> _coinsCount;
+    engine::Ref<engine::RectTransform> _coinCounter;
+};
+
+class CoinsCounterWindow : public ParameterlessWindow, public CoinsCounterWindowFields {
 public:
+    static void RegisterFields();
+
     static constexpr float COUNT_TIME = 0.5f;
     static constexpr float PULSE_TIME = 0.1f;
     static constexpr int SHOWER_COINS = 15;
@@ -30,7 +40,8 @@ public:
     static inline const engine::Vector3 COIN_CAMERA_POSITION{-1000, 0, 0};
 
     CoinsCounterWindow() = default;
-    CoinsCounterWindow(const CoinsCounterWindow& other);
+    CoinsCounterWindow(const CoinsCounterWindow& other)
+        : ParameterlessWindow(other), CoinsCounterWindowFields(other) {}
     ~CoinsCounterWindow() override;
 
     int ZOrder() const override { return -4; }
@@ -47,10 +58,6 @@ public:
     engine::RoutineHandle ShowScreenCoins();
 
     CoinCamera* coinView() const { return _coinView.Get(); }
-
-    engine::Ref<engine::GameObject> _coinCameraPrefab;
-    engine::Ref<engine::Text> _coinsCount;
-    engine::Ref<engine::RectTransform> _coinCounter;
 
 protected:
     void OnInit() override;

@@ -12,6 +12,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
+#include "engine/templates/component_registry.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
 #include "loot/coins_counter_window.h"
@@ -34,16 +35,6 @@ CoinsCounterWindow* Counter() {
 }
 
 }  // namespace
-
-LootCoin::LootCoin(const LootCoin& other)
-    : engine::Component(other),
-      _design(other._design),
-      _rotateDuration(other._rotateDuration),
-      _jumpDuration(other._jumpDuration),
-      _waitDuration(other._waitDuration),
-      _counterMoveDuration(other._counterMoveDuration),
-      _collectEffect(other._collectEffect),
-      _destroyFx(other._destroyFx) {}
 
 void LootCoin::Start() {
     _rotation = engine::Tweens::LocalRotate(transform(), engine::Vector3{0, 180, 0}, _rotateDuration,
@@ -172,6 +163,17 @@ void LootCoin::Arrive() {
     const engine::Vector3 position = transform().position();
     engine::GameObject::Destroy(gameObject());
     if (_destroyFx) PlayEffect(*_destroyFx, position + engine::Vector3{0, 0.3f, 0});
+}
+
+void LootCoin::RegisterFields() {
+    engine::ComponentRegistry::Register<LootCoin>("LootCoin")
+        .Field("_design", &LootCoin::_design)
+        .Field("_rotateDuration", &LootCoin::_rotateDuration)
+        .Field("_jumpDuration", &LootCoin::_jumpDuration)
+        .Field("_waitDuration", &LootCoin::_waitDuration)
+        .Field("_counterMoveDuration", &LootCoin::_counterMoveDuration)
+        .Field("_collectEffect", &LootCoin::_collectEffect)
+        .Field("_destroyFx", &LootCoin::_destroyFx);
 }
 
 }  // namespace game

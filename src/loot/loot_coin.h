@@ -11,12 +11,26 @@
 
 namespace game {
 
-class LootCoin : public engine::Component {
+// What templates set on a LootCoin. Its copy constructor copies all of it at once and
+// none of the running state.
+struct LootCoinFields {
+    engine::Ref<engine::GameObject> _design;
+    float _rotateDuration = 1;
+    float _jumpDuration = 1;
+    float _waitDuration = 1;
+    float _counterMoveDuration = 1;
+    engine::Ref<engine::GameObject> _collectEffect;
+    engine::Ref<engine::GameObject> _destroyFx;
+};
+
+class LootCoin : public engine::Component, public LootCoinFields {
 public:
+    static void RegisterFields();
+
     enum class MoveTarget { PLAYER = 0, COUNTER = 1, MARIO = 2 };
 
     LootCoin() = default;
-    LootCoin(const LootCoin& other);
+    LootCoin(const LootCoin& other) : engine::Component(other), LootCoinFields(other) {}
 
     // std::out_of_range naming "target" for a value outside MoveTarget.
     void Init(MoveTarget target, bool doJump, bool onGround, float delay, bool autoMove);
@@ -25,14 +39,6 @@ public:
     void SetRotateSpeed(float value) { _rotateDuration = value; }
 
     bool isFlying() const { return _move.IsPlaying(); }
-
-    engine::Ref<engine::GameObject> _design;
-    float _rotateDuration = 1;
-    float _jumpDuration = 1;
-    float _waitDuration = 1;
-    float _counterMoveDuration = 1;
-    engine::Ref<engine::GameObject> _collectEffect;
-    engine::Ref<engine::GameObject> _destroyFx;
 
 protected:
     void Start() override;

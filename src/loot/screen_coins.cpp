@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
+#include "engine/templates/component_registry.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
 #include "loot/inside_unit_sphere.h"
@@ -49,6 +50,10 @@ void ScreenCoins::OnDisable() {
         if (coin) engine::GameObject::Destroy(coin->gameObject());
     }
     _coins.clear();
+}
+
+void ScreenCoins::RegisterFields() {
+    engine::ComponentRegistry::Register<ScreenCoins>("ScreenCoins");
 }
 
 }  // namespace game

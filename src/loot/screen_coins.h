@@ -13,6 +13,8 @@ namespace game {
 
 class ScreenCoins : public engine::Component {
 public:
+    static void RegisterFields();
+
     static constexpr const char* COIN_PATH = "Objects/Loot/Coin";
     static constexpr int TEST_COINS = 15;
 

@@ -6,6 +6,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "generated/configs.h"
 #include "util/error.h"
@@ -104,6 +105,13 @@ void NicknameGenerator::OnDisable() {
 void NicknameGenerator::OnDestroy() {
     // The plate's canvas left this hierarchy, so it is not destroyed with it.
     if (_view && !_view->transform().parent()) engine::GameObject::Destroy(_view.Get());
+}
+
+void NicknameGenerator::RegisterFields() {
+    engine::ComponentRegistry::Register<NicknameGenerator>("NicknameGenerator")
+        .Field("_background", &NicknameGenerator::_background)
+        .Field("_text", &NicknameGenerator::_text)
+        .Field("_view", &NicknameGenerator::_view);
 }
 
 }  // namespace game

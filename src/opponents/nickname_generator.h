@@ -21,6 +21,8 @@ namespace game {
 
 class NicknameGenerator : public engine::Component {
 public:
+    static void RegisterFields();
+
     // Authored in the opponent's template.
     engine::Ref<engine::RectTransform> _background;
     engine::Ref<engine::Text> _text;

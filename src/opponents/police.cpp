@@ -5,6 +5,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,16 @@ void Police::PlayPoof() {
     engine::GameObject* puff =
         engine::GameObject::Instantiate(*_poof->gameObject(), transform().position(), engine::kIdentityRotation);
     puff->GetComponent<engine::ParticleSystem>()->Play();
+}
+
+void Police::RegisterFields() {
+    engine::ComponentRegistry::Register<Police>("Police")
+        .Field("canvas", &Police::canvas)
+        .Field("carTrail", &Police::carTrail)
+        .Field("planeTrail", &Police::planeTrail)
+        .Field("_crater", &Police::_crater)
+        .Field("_poof", &Police::_poof)
+        .Field("speed", &Police::speed);
 }
 
 }  // namespace game

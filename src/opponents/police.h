@@ -15,6 +15,8 @@ namespace game {
 
 class Police : public engine::Component {
 public:
+    static void RegisterFields();
+
     static constexpr float DEFAULT_SPEED = 14;
 
     // The form models: 0 car, 1 plane, 2 drill.

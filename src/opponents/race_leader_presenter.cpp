@@ -3,6 +3,7 @@
 #include "app/opponent_level.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/templates/component_registry.h"
 #include "util/assets.h"
 #include "util/game_object_extensions.h"
 
@@ -39,6 +40,10 @@ engine::Routine RaceLeaderPresenter::WorkRoutine() {
         if (playerProgress >= 1) break;
     }
     _view->SetActive(false);
+}
+
+void RaceLeaderPresenter::RegisterFields() {
+    engine::ComponentRegistry::Register<RaceLeaderPresenter>("RaceLeaderPresenter");
 }
 
 }  // namespace game

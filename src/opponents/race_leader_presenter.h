@@ -12,6 +12,8 @@ class OpponentLevel;
 
 class RaceLeaderPresenter : public engine::Component {
 public:
+    static void RegisterFields();
+
     static constexpr const char* CROWN_PATH = "Objects/Crown/Crown";
     static constexpr const char* CROWN_ANCHOR = "CrownPos";
     static constexpr float SPIN_DEGREES_PER_SECOND = 60;

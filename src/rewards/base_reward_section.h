@@ -13,13 +13,25 @@
 #include "rewards/reward_result.h"
 #include "rewards/skip_button.h"
 
+namespace engine {
+template <class T>
+class ComponentRegistration;
+}  // namespace engine
+
 namespace game {
 
-class BaseRewardSection : public engine::Component {
+// What templates set on a BaseRewardSection. Its copy constructor copies all of it at
+// once and none of the running state.
+struct BaseRewardSectionFields {
+    float _delayForShowingSkipButton = 3;
+    engine::Ref<SkipButton> _skipButton;
+};
+
+class BaseRewardSection : public engine::Component, public BaseRewardSectionFields {
 public:
     BaseRewardSection() = default;
-    BaseRewardSection(const BaseRewardSection& other) : engine::Component(other),
-        _delayForShowingSkipButton(other._delayForShowingSkipButton), _skipButton(other._skipButton) {}
+    BaseRewardSection(const BaseRewardSection& other)
+        : engine::Component(other), BaseRewardSectionFields(other) {}
     ~BaseRewardSection() override = default;
 
     // The section's reward button (the authored one of the concrete section).
@@ -34,8 +46,12 @@ public:
     void Show() { gameObject()->SetActive(true); }
     void Hide() { gameObject()->SetActive(false); }
 
-    float _delayForShowingSkipButton = 3;
-    engine::Ref<SkipButton> _skipButton;
+    // The fields every reward section type has in templates.
+    template <class T>
+    static engine::ComponentRegistration<T>& RegisterSharedFields(engine::ComponentRegistration<T>& registration) {
+        return registration.Field("_delayForShowingSkipButton", &BaseRewardSection::_delayForShowingSkipButton)
+            .Field("_skipButton", &BaseRewardSection::_skipButton);
+    }
 
 protected:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "rewards/reward_button.h"
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "rewards/set_object_active.h"
 #include "services/ads.h"
 
@@ -50,6 +51,11 @@ void RewardButton::ClickHandler() {
         [self] {
             if (self && self->_rewardCallback) self->_rewardCallback(false);
         });
+}
+
+void RewardButton::RegisterFields() {
+    auto button = engine::ComponentRegistry::Register<RewardButton>("RewardButton");
+    RegisterSharedFields(button);
 }
 
 }  // namespace game

@@ -14,10 +14,17 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 
+namespace engine {
+template <class T>
+class ComponentRegistration;
+}  // namespace engine
+
 namespace game {
 
 class RewardButton : public engine::Component {
 public:
+    static void RegisterFields();
+
     RewardButton() = default;
     RewardButton(const RewardButton&) = default;
     ~RewardButton() override = default;
@@ -42,6 +49,18 @@ public:
     engine::Ref<engine::Sprite> _loadingSprite;
     engine::Ref<engine::Sprite> _readySprite;
     std::string _placement = "non";
+
+    // The fields every reward button type has in templates.
+    template <class T>
+    static engine::ComponentRegistration<T>& RegisterSharedFields(engine::ComponentRegistration<T>& registration) {
+        return registration.Field("_button", &RewardButton::_button)
+            .Field("_takeMessage", &RewardButton::_takeMessage)
+            .Field("_loadingMessage", &RewardButton::_loadingMessage)
+            .Field("_statusIcon", &RewardButton::_statusIcon)
+            .Field("_loadingSprite", &RewardButton::_loadingSprite)
+            .Field("_readySprite", &RewardButton::_readySprite)
+            .Field("_placement", &RewardButton::_placement);
+    }
 
 protected:
     void Awake() override;

@@ -7,6 +7,8 @@ namespace game {
 
 class RewardButtonsSection : public BaseRewardSection {
 public:
+    static void RegisterFields();
+
     RewardButton* GetRewardButton() const override { return _rewardButton.Get(); }
 
     engine::Ref<RewardButton> _rewardButton;

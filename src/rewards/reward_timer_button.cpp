@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "rewards/set_object_active.h"
 #include "util/format.h"
 #include "util/tween.h"
@@ -56,6 +57,16 @@ engine::Routine RewardTimerButton::PowerReduceRoutine() {
     if (_power) _power->SetColor(_textColour);
     if (_timer) _timer->SetColor(_textColour);
     co_await engine::NextFrame{};
+}
+
+void RewardTimerButton::RegisterFields() {
+    auto button = engine::ComponentRegistry::Register<RewardTimerButton>("RewardTimerButton");
+    RegisterSharedFields(button)
+        .Field("_timer", &RewardTimerButton::_timer)
+        .Field("_power", &RewardTimerButton::_power)
+        .Field("_maximumPower", &RewardTimerButton::_maximumPower)
+        .Field("_minimumPower", &RewardTimerButton::_minimumPower)
+        .Field("_timerLoadColour", &RewardTimerButton::_timerLoadColour);
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@ namespace game {
 
 class RewardTimerButton : public RewardButton {
 public:
+    static void RegisterFields();
+
     RewardTimerButton() = default;
     RewardTimerButton(const RewardTimerButton&) = default;
 

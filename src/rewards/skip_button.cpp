@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "rewards/set_object_active.h"
 
 namespace game {
@@ -25,6 +26,10 @@ void SkipButton::SetViewActive(bool active) {
 
 void SkipButton::OnClick() {
     if (_callback) _callback();
+}
+
+void SkipButton::RegisterFields() {
+    engine::ComponentRegistry::Register<SkipButton>("SkipButton");
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ namespace game {
 
 class SkipButton : public engine::Component {
 public:
+    static void RegisterFields();
+
     void SetHandler(std::function<void()> callback) { _callback = std::move(callback); }
     void ShowView() { SetViewActive(true); }
     void HideView() { SetViewActive(false); }

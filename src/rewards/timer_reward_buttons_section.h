@@ -8,6 +8,8 @@ namespace game {
 
 class TimerRewardButtonsSection : public BaseRewardSection {
 public:
+    static void RegisterFields();
+
     RewardButton* GetRewardButton() const override { return _rewardButton.Get(); }
     int Power() const { return _rewardButton ? _rewardButton->Power() : 0; }
 

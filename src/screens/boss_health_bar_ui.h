@@ -5,6 +5,9 @@
 
 namespace game {
 
-class BossHealthBarUI : public HealthBarUI {};
+class BossHealthBarUI : public HealthBarUI {
+public:
+    static void RegisterFields();
+};
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A colour by a 0..1 value, blended linearly between authored keys: how a health bar's
 // fill turns from red to green. In templates: [[0, "#E53935"], [0.5, "#FDD835"], [1, "#43A047"]].
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -27,9 +28,14 @@ public:
     // The colour at t (clamped to the first and last key); white without keys.
     engine::Color Evaluate(float t) const;
 
+    // What templates author: the keys.
+    friend auto TemplateMembers(ColourGradient& gradient) { return std::tie(gradient.keys_); }
+
 private:
     std::vector<Key> keys_;
 };
+
+inline auto TemplateMembers(ColourGradient::Key& key) { return std::tie(key.time, key.colour); }
 
 void ReadTemplateValue(const engine::FieldSource& source, ColourGradient& out);
 

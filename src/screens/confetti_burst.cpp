@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/templates/component_registry.h"
 
 namespace game {
 namespace {
@@ -62,6 +63,18 @@ void ConfettiBurst::Update() {
         at.SetLocalRotation(glm::angleAxis(glm::radians(piece.turnSpeed * dt), piece.axis) * at.localRotation());
         at.SetLocalScale({scale, scale, scale});
     }
+}
+
+void ConfettiBurst::RegisterFields() {
+    engine::ComponentRegistry::Register<ConfettiBurst>("ConfettiBurst")
+        .Field("colours", &ConfettiBurst::colours)
+        .Field("countPerColour", &ConfettiBurst::countPerColour)
+        .Field("speed", &ConfettiBurst::speed)
+        .Field("size", &ConfettiBurst::size)
+        .Field("lifetime", &ConfettiBurst::lifetime)
+        .Field("gravity", &ConfettiBurst::gravity)
+        .Field("drag", &ConfettiBurst::drag)
+        .Field("spin", &ConfettiBurst::spin);
 }
 
 }  // namespace game

@@ -13,8 +13,7 @@
 
 namespace game {
 
-class ConfettiBurst : public engine::Component {
-public:
+struct ConfettiBurstFields {
     std::vector<engine::Color> colours{{1, 0.23f, 0.19f, 1}, {1, 0.84f, 0.04f, 1}, {0.2f, 0.9f, 0.35f, 1},
                                        {0.04f, 0.52f, 1, 1},  {1, 0.18f, 0.57f, 1}, {1, 0.58f, 0, 1}};
     int countPerColour = 3;
@@ -24,6 +23,15 @@ public:
     float gravity = 0.9f;    // units a second squared
     float drag = 3;          // share of its speed a piece loses a second
     float spin = 540;        // degrees a second of the fastest tumble
+};
+
+class ConfettiBurst : public engine::Component, public ConfettiBurstFields {
+public:
+    static void RegisterFields();
+
+    ConfettiBurst() = default;
+    // A copy throws its own pieces.
+    ConfettiBurst(const ConfettiBurst& other) : Component(other), ConfettiBurstFields(other) {}
 
 protected:
     void Awake() override;

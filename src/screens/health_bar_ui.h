@@ -9,6 +9,11 @@
 #include "ui/parameter_window.h"
 #include "vehicle/health_component.h"
 
+namespace engine {
+template <class T>
+class ComponentRegistration;
+}  // namespace engine
+
 namespace game {
 
 class HealthBarUI : public ParameterWindow<HealthComponent*> {
@@ -22,6 +27,14 @@ public:
     engine::Ref<engine::Image> _fill;
     engine::Ref<engine::Image> _background;
     ColourGradient _colours;
+
+    // The fields every health bar type has in templates.
+    template <class T>
+    static engine::ComponentRegistration<T>& RegisterSharedFields(engine::ComponentRegistration<T>& registration) {
+        return registration.Field("_fill", &HealthBarUI::_fill)
+            .Field("_background", &HealthBarUI::_background)
+            .Field("_colours", &HealthBarUI::_colours);
+    }
 
 protected:
     void Awake() override;

@@ -6,6 +6,7 @@
 #include "app/player_progress.h"
 #include "app/session.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "save/save.h"
 #include "util/error.h"
 #include "util/format.h"
@@ -43,6 +44,15 @@ void LevelProgressWindow::Update() {
     } else {
         _opponentIcon->transform().SetLocalPosition(Along(_level->CalculateOpponentProgress()));
     }
+}
+
+void LevelProgressWindow::RegisterFields() {
+    engine::ComponentRegistry::Register<LevelProgressWindow>("LevelProgressWindow")
+        .Field("_fillingImage", &LevelProgressWindow::_fillingImage)
+        .Field("_text", &LevelProgressWindow::_text)
+        .Field("_iconsContainer", &LevelProgressWindow::_iconsContainer)
+        .Field("_playerIcon", &LevelProgressWindow::_playerIcon)
+        .Field("_opponentIcon", &LevelProgressWindow::_opponentIcon);
 }
 
 }  // namespace game

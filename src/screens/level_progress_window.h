@@ -15,6 +15,8 @@ class OpponentLevel;
 
 class LevelProgressWindow : public ParameterlessWindow {
 public:
+    static void RegisterFields();
+
     engine::Ref<engine::Image> _fillingImage;
     engine::Ref<engine::Text> _text;
     engine::Ref<engine::RectTransform> _iconsContainer;

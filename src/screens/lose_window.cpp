@@ -2,6 +2,7 @@
 
 #include "app/g.h"
 #include "app/game_loop.h"
+#include "engine/templates/component_registry.h"
 #include "services/ads.h"
 #include "ui/windows_controller.h"
 #include "util/error.h"
@@ -31,6 +32,11 @@ void LoseWindow::OnRewardSectionResult(EnumRewardResult result) {
         case EnumRewardResult::NEED_REWARD:
             return;
     }
+}
+
+void LoseWindow::RegisterFields() {
+    engine::ComponentRegistry::Register<LoseWindow>("LoseWindow")
+        .Field("_rewardButtonsSection", &LoseWindow::_rewardButtonsSection);
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ namespace game {
 
 class LoseWindow : public ParameterlessWindow {
 public:
+    static void RegisterFields();
+
     void OnRewardSectionResult(EnumRewardResult result);
 
     engine::Ref<RewardButtonsSection> _rewardButtonsSection;

@@ -3,6 +3,7 @@
 #include "app/g.h"
 #include "app/game_loop.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "rewards/set_object_active.h"
 
 namespace game {
@@ -17,6 +18,13 @@ void MainWindow::OnInit() {
 void MainWindow::OnPlay() {
     G::Instance()->Game()->LaunchLevel();
     Hide();
+}
+
+void MainWindow::RegisterFields() {
+    engine::ComponentRegistry::Register<MainWindow>("MainWindow")
+        .Field("_playButton", &MainWindow::_playButton)
+        .Field("_shopButton", &MainWindow::_shopButton)
+        .Field("_settingsButton", &MainWindow::_settingsButton);
 }
 
 }  // namespace game

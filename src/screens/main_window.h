@@ -10,6 +10,8 @@ namespace game {
 
 class MainWindow : public ParameterlessWindow {
 public:
+    static void RegisterFields();
+
     engine::Ref<engine::Button> _playButton;
     engine::Ref<engine::Button> _shopButton;
     engine::Ref<engine::Button> _settingsButton;

@@ -1,5 +1,7 @@
 #include "screens/player_health_bar_ui.h"
 
+#include "engine/templates/component_registry.h"
+
 namespace game {
 
 void PlayerHealthBarUI::UpdateValue(float value) {
@@ -12,6 +14,11 @@ void PlayerHealthBarUI::OnShowWith(HealthComponent* argument) {
     HealthBarUI::OnShowWith(argument);
     // Hidden until the next change of health.
     HideView();
+}
+
+void PlayerHealthBarUI::RegisterFields() {
+    auto bar = engine::ComponentRegistry::Register<PlayerHealthBarUI>("PlayerHealthBarUI");
+    RegisterSharedFields(bar);
 }
 
 }  // namespace game

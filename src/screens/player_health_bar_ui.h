@@ -7,6 +7,8 @@ namespace game {
 
 class PlayerHealthBarUI : public HealthBarUI {
 public:
+    static void RegisterFields();
+
     void UpdateValue(float value) override;
 
 protected:

@@ -1,5 +1,5 @@
 #pragma once
-// Names the game screens, the reward sections and the coin pieces for templates.
+// Names the game screens for templates: the windows, the health bars and the confetti.
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "rewards/set_object_active.h"
 #include "services/sound.h"
@@ -60,6 +61,17 @@ void TrafficLightWindow::ThrowConfetti() {
     const float depth = canvas ? canvas->planeDistance() : 1.0f;
     confetti->transform().SetPosition(camera->ScreenToWorldPoint({lamp.x, lamp.y, depth}));
     engine::GameObject::Destroy(confetti, 2);
+}
+
+void TrafficLightWindow::RegisterFields() {
+    engine::ComponentRegistry::Register<TrafficLightWindow>("TrafficLightWindow")
+        .Field("_trafficLight", &TrafficLightWindow::_trafficLight)
+        .Field("_redLight", &TrafficLightWindow::_redLight)
+        .Field("_greenLight", &TrafficLightWindow::_greenLight)
+        .Field("_defaultLight", &TrafficLightWindow::_defaultLight)
+        .Field("_message", &TrafficLightWindow::_message)
+        .Field("_bossMessage", &TrafficLightWindow::_bossMessage)
+        .Field("_startConfeti", &TrafficLightWindow::_startConfeti);
 }
 
 }  // namespace game

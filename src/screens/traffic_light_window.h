@@ -17,6 +17,8 @@ namespace game {
 
 class TrafficLightWindow : public ParameterWindow<std::function<void()>> {
 public:
+    static void RegisterFields();
+
     static constexpr int LAMPS = 3;
 
     // Shows the boss level's message instead of the race's.

@@ -4,6 +4,7 @@
 #include "app/player_progress.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/templates/component_registry.h"
 #include "save/save.h"
 
 namespace game {
@@ -34,6 +35,10 @@ void TutorialWindow::Update() {
         const bool tutorial = _level && _level->Type() == EnumLevelType::TUTORIAL;
         engine::Time::SetTimeScale(tutorial ? SLOW_MOTION_VALUE : 1.0f);
     }
+}
+
+void TutorialWindow::RegisterFields() {
+    engine::ComponentRegistry::Register<TutorialWindow>("TutorialWindow").Field("_view", &TutorialWindow::_view);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ namespace game {
 
 class TutorialWindow : public ParameterWindow<PlayerControl*> {
 public:
+    static void RegisterFields();
+
     static constexpr float FIRST_DELAY_TIME = 2.0f;
     static constexpr float WAITING_TINE = 5.0f;
     static constexpr float SLOW_MOTION_VALUE = 0.3f;

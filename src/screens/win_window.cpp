@@ -5,6 +5,7 @@
 #include "app/g.h"
 #include "app/game_loop.h"
 #include "app/session.h"
+#include "engine/templates/component_registry.h"
 #include "loot/coins_counter_window.h"
 #include "services/ads.h"
 #include "ui/windows_controller.h"
@@ -57,6 +58,12 @@ engine::Routine WinWindow::PrePlayRoutine() {
     co_await engine::NextFrame{};
     windows->HideVisibleStack();
     G::Instance()->Game()->CreateLevel();
+}
+
+void WinWindow::RegisterFields() {
+    engine::ComponentRegistry::Register<WinWindow>("WinWindow")
+        .Field("_rewardButtonsSection", &WinWindow::_rewardButtonsSection)
+        .Field("_counter", &WinWindow::_counter);
 }
 
 }  // namespace game

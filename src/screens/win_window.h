@@ -14,6 +14,8 @@ namespace game {
 
 class WinWindow : public ParameterlessWindow {
 public:
+    static void RegisterFields();
+
     // std::out_of_range naming "result" for a value outside EnumRewardResult.
     void OnRewardSectionResult(EnumRewardResult result);
 

@@ -1,6 +1,5 @@
 #include "services/services_components.h"
 
-#include "engine/templates/component_registry.h"
 #include "services/sound_recipe.h"
 #include "services/sounds_manager.h"
 
@@ -8,7 +7,7 @@ namespace game {
 
 void RegisterServicesComponents() {
     RegisterSoundRecipeDecoder();
-    engine::ComponentRegistry::Register<SoundsManager>("SoundsManager").Field("sounds", &SoundsManager::sounds);
+    SoundsManager::RegisterFields();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/templates/field_source.h"
 #include "services/sound_recipe.h"
 
@@ -27,7 +28,7 @@ void ReadTemplateValue(const engine::FieldSource& source, SoundClip& out) {
     if (const auto disabled = source.Member("disabled")) out.disabled = disabled->ReadBool();
 }
 
-SoundsManager::SoundsManager(const SoundsManager& other) : Component(other), sounds(other.sounds) {
+SoundsManager::SoundsManager(const SoundsManager& other) : Component(other), SoundsManagerFields(other) {
     for (SoundClip& clip : sounds) clip.source = nullptr;
 }
 
@@ -41,6 +42,10 @@ void SoundsManager::Awake() {
         source->SetLoop(clip.loop);
         clip.source = source;
     }
+}
+
+void SoundsManager::RegisterFields() {
+    engine::ComponentRegistry::Register<SoundsManager>("SoundsManager").Field("sounds", &SoundsManager::sounds);
 }
 
 }  // namespace game

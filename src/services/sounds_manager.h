@@ -8,6 +8,7 @@
 // where name and clip are required and the rest default to 1, 1, false, false.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -33,14 +34,24 @@ struct SoundClip {
 
 // Reads one authored entry; a template fault names the entry's key at fault.
 void ReadTemplateValue(const engine::FieldSource& source, SoundClip& out);
+// The authored members; the source is the bank's own.
+inline auto TemplateMembers(SoundClip& sound) {
+    return std::tie(sound.name, sound.clip, sound.volume, sound.pitch, sound.loop, sound.disabled);
+}
 
-class SoundsManager : public engine::Component {
+// What templates set on a SoundsManager. Its copy constructor copies all of it at once
+// and none of the running state.
+struct SoundsManagerFields {
+    std::vector<SoundClip> sounds;
+};
+
+class SoundsManager : public engine::Component, public SoundsManagerFields {
 public:
+    static void RegisterFields();
+
     SoundsManager() = default;
     // A copy has the authored clips and no sources yet.
     SoundsManager(const SoundsManager& other);
-
-    std::vector<SoundClip> sounds;
 
     std::vector<SoundClip>& Clips() { return sounds; }
 

@@ -1,29 +1,43 @@
 #include "startup/game_components.h"
 
-#include "app/level_components.h"
-#include "app/loader_components.h"
+#include "app/app_components.h"
 #include "camera/camera_components.h"
-#include "engine/templates/component_registry.h"
+#include "engine/audio/audio_components.h"
+#include "engine/cameras/camera_components.h"
+#include "engine/feedback/feedback_components.h"
+#include "engine/physics/physics_components.h"
+#include "engine/render/render_components.h"
+#include "engine/spline/spline_components.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/ui_components.h"
+#include "loot/loot_components.h"
+#include "opponents/opponents_components.h"
+#include "rewards/rewards_components.h"
 #include "screens/screen_components.h"
 #include "services/services_components.h"
 #include "ui/ui_window_components.h"
-#include "vehicle/health_component.h"
-#include "vehicle/track_components.h"
 #include "vehicle/vehicle_components.h"
 
 namespace game {
 
-void RegisterGameComponents() {
-    engine::ComponentRegistry::Register<HealthComponent>("HealthComponent")
-        .Field("_maxHealth", &HealthComponent::_maxHealth)
-        .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
+void RegisterAllComponents() {
+    engine::RegisterEaseNames();
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAudioComponents();
+    engine::RegisterSplineComponents();
+    engine::RegisterCameraComponents();
+    engine::RegisterFeedbackComponents();
+    engine::RegisterUiComponents();
+
     RegisterUiWindowComponents();
-    RegisterLevelComponents();
+    RegisterAppComponents();
+    RegisterOpponentComponents();
     RegisterServicesComponents();
     RegisterCameraComponents();
-    RegisterTrackComponents();
-    RegisterLoaderComponents();
     RegisterVehicleComponents();
+    RegisterRewardComponents();
+    RegisterLootComponents();
     RegisterScreenComponents();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// Makes the game's own components nameable in templates. Called once at start, after the
-// engine's components are registered.
+// Makes every component the game's templates may name known to the registry: the
+// engine's, then the game's, each folder registering its own. Called once at start-up.
 
 namespace game {
 
-void RegisterGameComponents();
+void RegisterAllComponents();
 
 }  // namespace game

@@ -22,10 +22,8 @@
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
-#include "engine/templates/engine_components.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/font.h"
-#include "engine/ui/ui_registration.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
 #include "startup/autoplay_bot.h"
@@ -117,9 +115,7 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
         options.assetsDir.empty() ? std::filesystem::path(TRIFORM_DEFAULT_ASSETS)
                                    : std::filesystem::path(options.assetsDir);
     engine::Resources::SetRoot(assets / "Resources");
-    engine::RegisterEngineComponents();
-    engine::RegisterUiComponents();
-    RegisterGameComponents();
+    RegisterAllComponents();
     engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
     engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
 

@@ -11,6 +11,8 @@ namespace game {
 
 class AnchorToTarget : public engine::Component {
 public:
+    static void RegisterFields();
+
     engine::Ref<engine::GameObject> Target;
     float YOffset = 0;
 

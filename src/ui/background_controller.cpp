@@ -1,6 +1,7 @@
 #include "ui/background_controller.h"
 
 #include "engine/core/time.h"
+#include "engine/templates/component_registry.h"
 
 namespace game {
 
@@ -61,6 +62,16 @@ engine::Routine BackgroundController::Fade(bool fadeIn, float startProgress) {
         image.SetEnabled(false);
         _hideInProgress = false;
     }
+}
+
+void BackgroundController::RegisterFields() {
+    engine::ComponentRegistry::Register<BackgroundController>("BackgroundController")
+        .Field("_backgroundImage", &BackgroundController::_backgroundImage)
+        .Field("_maxBackgroundAlpha", &BackgroundController::_maxBackgroundAlpha)
+        .Field("_showCurve", &BackgroundController::_showCurve)
+        .Field("_hideCurve", &BackgroundController::_hideCurve)
+        .Field("_showTime", &BackgroundController::_showTime)
+        .Field("_hideTime", &BackgroundController::_hideTime);
 }
 
 }  // namespace game

@@ -12,18 +12,26 @@
 
 namespace game {
 
-class BackgroundController : public engine::Component {
+// What templates set on a BackgroundController. Its copy constructor copies all of it at
+// once and none of the running state.
+struct BackgroundControllerFields {
+protected:
+    engine::Ref<engine::Image> _backgroundImage;
+    float _maxBackgroundAlpha = 0.787f;
+    engine::AnimationCurve _showCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    engine::AnimationCurve _hideCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float _showTime = 0.2f;
+    float _hideTime = 0.2f;
+};
+
+class BackgroundController : public engine::Component, public BackgroundControllerFields {
 public:
+    static void RegisterFields();
+
     BackgroundController() = default;
     // A copy keeps the authored settings; no fade runs in it.
     BackgroundController(const BackgroundController& other)
-        : engine::Component(other),
-          _backgroundImage(other._backgroundImage),
-          _maxBackgroundAlpha(other._maxBackgroundAlpha),
-          _showCurve(other._showCurve),
-          _hideCurve(other._hideCurve),
-          _showTime(other._showTime),
-          _hideTime(other._hideTime) {}
+        : engine::Component(other), BackgroundControllerFields(other) {}
 
     // Alpha 0 and the image disabled.
     void Init();
@@ -40,18 +48,9 @@ public:
     float CurrentProgress() const { return _currentProgress; }
 
 private:
-    friend void RegisterUiWindowComponents();
-
     // Starts one fade, turning the other round when it runs.
     void StartFade(bool fadeIn);
     engine::Routine Fade(bool fadeIn, float startProgress);
-
-    engine::Ref<engine::Image> _backgroundImage;
-    float _maxBackgroundAlpha = 0.787f;
-    engine::AnimationCurve _showCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    engine::AnimationCurve _hideCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    float _showTime = 0.2f;
-    float _hideTime = 0.2f;
 
     engine::RoutineHandle _showHandle;
     engine::RoutineHandle _hideHandle;

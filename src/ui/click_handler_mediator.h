@@ -10,6 +10,8 @@ namespace game {
 
 class ClickHandlerMediator : public engine::Component, public engine::IPointerClickHandler {
 public:
+    static void RegisterFields();
+
     ClickHandlerMediator() = default;
     // A copy starts with no listeners: they belong to the original's owner.
     ClickHandlerMediator(const ClickHandlerMediator& other) : engine::Component(other) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "ui/screen_indicator_window.h"
 
 namespace game {
@@ -24,6 +25,15 @@ void ScreenIndicatorWaypoint::OnEnable() {
 void ScreenIndicatorWaypoint::OnDisable() {
     IScreenIndicatorWaypoint* self = this;
     std::erase(*_activeCollection, self);
+}
+
+void ScreenIndicatorWaypoint::RegisterFields() {
+    engine::ComponentRegistry::Register<ScreenIndicatorWaypoint>("ScreenIndicatorWaypoint")
+        .Field("_keepWithinScreen", &ScreenIndicatorWaypoint::_keepWithinScreen)
+        .Field("_sprite", &ScreenIndicatorWaypoint::_sprite)
+        .Field("_text", &ScreenIndicatorWaypoint::_text)
+        .Field("_yOffset", &ScreenIndicatorWaypoint::_yOffset)
+        .Field("_scale", &ScreenIndicatorWaypoint::_scale);
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ protected:
 
 class ScreenIndicatorWaypoint : public engine::Component, public IScreenIndicatorWaypoint {
 public:
+    static void RegisterFields();
+
     engine::Sprite* Sprite() const override { return _sprite.Get(); }
     std::string Text() const override { return _text; }
     float YOffset() const override { return _yOffset; }
@@ -40,8 +42,6 @@ protected:
     void OnDisable() override;
 
 private:
-    friend void RegisterUiWindowComponents();
-
     bool _keepWithinScreen = false;
     engine::Ref<engine::Sprite> _sprite;
     std::string _text;

@@ -1,5 +1,6 @@
 #include "ui/screen_indicator_window.h"
 
+#include "engine/templates/component_registry.h"
 #include "ui/canvas_extensions.h"
 
 namespace game {
@@ -49,6 +50,11 @@ void BaseScreenIndicatorWindow::UpdateContainer(ScreenWaypoint& container,
     container.Transform->SetAnchoredPosition3D(CanvasPositionOf(*target));
     const float scale = target->Scale();
     container.Transform->transform().SetLocalScale({scale, scale, scale});
+}
+
+void ScreenIndicatorWindow::RegisterFields() {
+    auto window = engine::ComponentRegistry::Register<ScreenIndicatorWindow>("ScreenIndicatorWindow");
+    RegisterSharedFields(window);
 }
 
 }  // namespace game

@@ -15,6 +15,11 @@
 #include "ui/parameterless_window.h"
 #include "ui/screen_indicator_waypoint.h"
 
+namespace engine {
+template <class T>
+class ComponentRegistration;
+}  // namespace engine
+
 namespace game {
 
 // One icon: its rectangle, the first image and text in it, and its object.
@@ -25,7 +30,14 @@ struct ScreenWaypoint {
     engine::GameObject* Instance = nullptr;
 };
 
-class BaseScreenIndicatorWindow : public ParameterlessWindow {
+// What templates set on a BaseScreenIndicatorWindow. Its copy constructor copies all of
+// it at once and none of the running state.
+struct BaseScreenIndicatorWindowFields {
+protected:
+    engine::Ref<engine::RectTransform> _containerTpl;
+};
+
+class BaseScreenIndicatorWindow : public ParameterlessWindow, public BaseScreenIndicatorWindowFields {
 public:
     // The registries the waypoints join while enabled.
     static std::vector<IScreenIndicatorWaypoint*> ActiveWaypoints;
@@ -34,12 +46,18 @@ public:
     BaseScreenIndicatorWindow() = default;
     // A copy keeps the icon template and none of the icons made.
     BaseScreenIndicatorWindow(const BaseScreenIndicatorWindow& other)
-        : ParameterlessWindow(other), _containerTpl(other._containerTpl) {}
+        : ParameterlessWindow(other), BaseScreenIndicatorWindowFields(other) {}
 
     // The icons made so far (only ever hidden, never removed), and how many there were at
     // the end of the previous frame.
     std::vector<ScreenWaypoint> Containers;
     int LastCount = 0;
+
+    // The fields every indicator window has in templates.
+    template <class T>
+    static engine::ComponentRegistration<T>& RegisterSharedFields(engine::ComponentRegistration<T>& registration) {
+        return registration.Field("_containerTpl", &BaseScreenIndicatorWindow::_containerTpl);
+    }
 
 protected:
     void Start() override;
@@ -55,14 +73,13 @@ protected:
     static engine::Vector3 PointOf(const IScreenIndicatorWaypoint& target);
 
 private:
-    friend void RegisterUiWindowComponents();
-
     void UpdateContainer(ScreenWaypoint& container, const IScreenIndicatorWaypoint* target) const;
-
-    engine::Ref<engine::RectTransform> _containerTpl;
 };
 
 // Draws every free waypoint.
-class ScreenIndicatorWindow : public BaseScreenIndicatorWindow {};
+class ScreenIndicatorWindow : public BaseScreenIndicatorWindow {
+public:
+    static void RegisterFields();
+};
 
 }  // namespace game

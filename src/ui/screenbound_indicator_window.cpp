@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/templates/component_registry.h"
 
 namespace game {
 namespace {
@@ -94,6 +95,15 @@ void ScreenboundIndicatorWindow::UpdateContainer(size_t index, ScreenWaypoint& c
         const engine::Vector2 away = glm::length(direction) > 0 ? glm::normalize(direction) : engine::Vector2{0, 0};
         arrow->SetAnchoredPosition(clampedPoint + away * sizeFactor * _arrowDistance);
     }
+}
+
+void ScreenboundIndicatorWindow::RegisterFields() {
+    auto window = engine::ComponentRegistry::Register<ScreenboundIndicatorWindow>("ScreenboundIndicatorWindow");
+    RegisterSharedFields(window)
+        .Field("_padding", &ScreenboundIndicatorWindow::_padding)
+        .Field("_maxIcons", &ScreenboundIndicatorWindow::_maxIcons)
+        .Field("_arrowTpl", &ScreenboundIndicatorWindow::_arrowTpl)
+        .Field("_arrowDistance", &ScreenboundIndicatorWindow::_arrowDistance);
 }
 
 }  // namespace game

@@ -27,16 +27,24 @@ private:
     const engine::Transform* owner_;
 };
 
-class ScreenboundIndicatorWindow : public BaseScreenIndicatorWindow {
+// What templates set on a ScreenboundIndicatorWindow. Its copy constructor copies all of
+// it at once and none of the running state.
+struct ScreenboundIndicatorWindowFields {
+protected:
+    engine::Vector2 _padding{50, 150};
+    int _maxIcons = 2;
+    engine::Ref<engine::RectTransform> _arrowTpl;
+    float _arrowDistance = 100;
+};
+
+class ScreenboundIndicatorWindow : public BaseScreenIndicatorWindow, public ScreenboundIndicatorWindowFields {
 public:
+    static void RegisterFields();
+
     ScreenboundIndicatorWindow() = default;
     // A copy keeps the authored settings; arrows and the comparer are made per instance.
     ScreenboundIndicatorWindow(const ScreenboundIndicatorWindow& other)
-        : BaseScreenIndicatorWindow(other),
-          _padding(other._padding),
-          _maxIcons(other._maxIcons),
-          _arrowTpl(other._arrowTpl),
-          _arrowDistance(other._arrowDistance) {}
+        : BaseScreenIndicatorWindow(other), ScreenboundIndicatorWindowFields(other) {}
 
     const std::vector<engine::RectTransform*>& Arrows() const { return _arrows; }
 
@@ -55,8 +63,6 @@ protected:
     void OnAddContainer(ScreenWaypoint& container) override;
 
 private:
-    friend void RegisterUiWindowComponents();
-
     void UpdateContainer(size_t index, ScreenWaypoint& container, engine::RectTransform* arrow,
                          const IScreenIndicatorWaypoint* target) const;
     // How far the point is from the player's vehicle; while no level runs, far enough
@@ -66,10 +72,6 @@ private:
     static inline PlayerLocator playerLocator_;
 
     std::vector<engine::RectTransform*> _arrows;
-    engine::Vector2 _padding{50, 150};
-    int _maxIcons = 2;
-    engine::Ref<engine::RectTransform> _arrowTpl;
-    float _arrowDistance = 100;
     engine::RectTransform* _rectTransform = nullptr;
     TargetComparer _targetComparer;
     std::vector<IScreenIndicatorWaypoint*> _buffer;

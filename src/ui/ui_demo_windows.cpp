@@ -1,6 +1,7 @@
 #include "ui/ui_demo_windows.h"
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/dropdown.h"
 
 namespace game {
@@ -9,6 +10,12 @@ void UiDemoWindow::OnInit() {
     if (auto* dropdown = gameObject()->GetComponentInChildren<engine::Dropdown>(true)) {
         dropdown->AddOptions({"Car", "Plane", "Drill"});
     }
+}
+
+void UiDemoWindow::RegisterFields() { engine::ComponentRegistry::Register<UiDemoWindow>("UiDemoWindow"); }
+
+void UiDemoPopupWindow::RegisterFields() {
+    engine::ComponentRegistry::Register<UiDemoPopupWindow>("UiDemoPopupWindow");
 }
 
 }  // namespace game

@@ -8,6 +8,9 @@
 namespace game {
 
 class UiDemoWindow : public ParameterlessWindow {
+public:
+    static void RegisterFields();
+
 protected:
     // The drop-down's options are data of the running game, never of its template.
     void OnInit() override;
@@ -15,6 +18,8 @@ protected:
 
 class UiDemoPopupWindow : public ParameterlessWindow {
 public:
+    static void RegisterFields();
+
     bool NeedShowBackground() const override { return true; }
     bool CanBeClosedByBackground() const override { return true; }
 };

@@ -1,6 +1,7 @@
 #include "ui/ui_effects.h"
 
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
 
 namespace game {
@@ -22,5 +23,27 @@ void UiEffectRotate::Start() {
 }
 
 void RotationAnimation::Update() { transform().Rotate({x, y, z}); }
+
+void UiEffectPulse::RegisterFields() {
+    engine::ComponentRegistry::Register<UiEffectPulse>("UiEffectPulse")
+        .Field("scaleSize", &UiEffectPulse::scaleSize)
+        .Field("scaleTime", &UiEffectPulse::scaleTime)
+        .Field("scaleDelay", &UiEffectPulse::scaleDelay)
+        .Field("easing", &UiEffectPulse::easing);
+}
+
+void UiEffectRotate::RegisterFields() {
+    engine::ComponentRegistry::Register<UiEffectRotate>("UiEffectRotate")
+        .Field("loopTime", &UiEffectRotate::loopTime)
+        .Field("loopDelay", &UiEffectRotate::loopDelay)
+        .Field("easing", &UiEffectRotate::easing);
+}
+
+void RotationAnimation::RegisterFields() {
+    engine::ComponentRegistry::Register<RotationAnimation>("RotationAnimation")
+        .Field("x", &RotationAnimation::x)
+        .Field("y", &RotationAnimation::y)
+        .Field("z", &RotationAnimation::z);
+}
 
 }  // namespace game

@@ -12,6 +12,8 @@ namespace game {
 
 class UiEffectPulse : public engine::Component {
 public:
+    static void RegisterFields();
+
     float scaleSize = 1.1f;
     float scaleTime = 1;
     float scaleDelay = 0;
@@ -23,6 +25,8 @@ protected:
 
 class UiEffectRotate : public engine::Component {
 public:
+    static void RegisterFields();
+
     float loopTime = 1;
     float loopDelay = 0;
     engine::Ease easing = engine::Ease::Linear;
@@ -33,6 +37,8 @@ protected:
 
 class RotationAnimation : public engine::Component {
 public:
+    static void RegisterFields();
+
     float x = 0;
     float y = 0;
     float z = 0;

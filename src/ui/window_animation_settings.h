@@ -10,6 +10,8 @@ enum class AnimationType { Top = 0, Bottom = 1, Left = 2, Right = 3 };
 
 class WindowAnimationSettings : public engine::Component {
 public:
+    static void RegisterFields();
+
     AnimationType openAnimation = AnimationType::Top;
     AnimationType closeAnimation = AnimationType::Top;
 };

@@ -4,6 +4,7 @@
 #include <exception>
 #include <sstream>
 
+#include "engine/templates/component_registry.h"
 #include "util/assets.h"
 #include "util/format.h"
 #include "util/log.h"
@@ -157,6 +158,15 @@ void WindowsController::UpdateBackground(Window* topmost) {
 void WindowsController::TryCloseActiveWindow() {
     Window* topmost = GetTopmostWindow();
     if (topmost && topmost->CanBeClosedByBackground() && topmost->NeedShowBackground()) topmost->Close();
+}
+
+void WindowsController::RegisterFields() {
+    engine::ComponentRegistry::Register<WindowsController>("WindowsController")
+        .Field("_canvas", &WindowsController::_canvas)
+        .Field("_windowContainer", &WindowsController::_windowContainer)
+        .Field("_background", &WindowsController::_background)
+        .Field("_backgroundController", &WindowsController::_backgroundController)
+        .Field("_backgroundClicker", &WindowsController::_backgroundClicker);
 }
 
 }  // namespace game

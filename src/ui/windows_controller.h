@@ -36,19 +36,28 @@
 
 namespace game {
 
-class WindowsController : public engine::Component {
+// What templates set on a WindowsController. Its copy constructor copies all of it at
+// once and none of the running state.
+struct WindowsControllerFields {
+protected:
+    // Authored on the UI root.
+    engine::Ref<engine::Canvas> _canvas;
+    engine::Ref<engine::GameObject> _windowContainer;
+    engine::Ref<engine::RectTransform> _background;
+    engine::Ref<BackgroundController> _backgroundController;
+    engine::Ref<ClickHandlerMediator> _backgroundClicker;
+};
+
+class WindowsController : public engine::Component, public WindowsControllerFields {
 public:
+    static void RegisterFields();
+
     using WindowList = std::vector<engine::Ref<Window>>;
 
     WindowsController() = default;
     // A copy (from the "Main/Windows" template) keeps the authored references only.
     WindowsController(const WindowsController& other)
-        : engine::Component(other),
-          _canvas(other._canvas),
-          _windowContainer(other._windowContainer),
-          _background(other._background),
-          _backgroundController(other._backgroundController),
-          _backgroundClicker(other._backgroundClicker) {}
+        : engine::Component(other), WindowsControllerFields(other) {}
 
     engine::Canvas* Canvas() const { return _canvas.Get(); }
 
@@ -126,8 +135,6 @@ public:
     void TryCloseActiveWindow();
 
 private:
-    friend void RegisterUiWindowComponents();
-
     // Makes, registers under type, names, initialises and hides an instance of the template.
     Window* CreateWindow(const Window& templateWindow, const std::type_info& type);
     void LogCreateFailure(const std::type_info& type) const;
@@ -139,14 +146,7 @@ private:
     void RunQueueStep(Window* window);
     void UpdateBackground(Window* topmost);
 
-    // Authored on the UI root.
     static inline engine::Ref<WindowsController> main_;
-    engine::Ref<engine::Canvas> _canvas;
-    engine::Ref<engine::GameObject> _windowContainer;
-    engine::Ref<engine::RectTransform> _background;
-    engine::Ref<BackgroundController> _backgroundController;
-    engine::Ref<ClickHandlerMediator> _backgroundClicker;
-
     WindowList _visibleWindows;
     std::unordered_map<std::type_index, engine::Ref<Window>> _windows;
     WindowList _hidingWindows;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/templates/component_registry.h"
 #include "util/error.h"
 
 namespace game {
@@ -38,6 +39,12 @@ void HealthComponent::Update() {
     } else {
         _canRegeneration = true;
     }
+}
+
+void HealthComponent::RegisterFields() {
+    engine::ComponentRegistry::Register<HealthComponent>("HealthComponent")
+        .Field("_maxHealth", &HealthComponent::_maxHealth)
+        .Field("_regenerationPerSecond", &HealthComponent::_regenerationPerSecond);
 }
 
 }  // namespace game

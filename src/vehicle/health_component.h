@@ -8,11 +8,17 @@
 
 namespace game {
 
-class HealthComponent : public engine::Component {
-public:
+// What templates set on a HealthComponent. Its copy constructor copies all of it at once
+// and none of the running state.
+struct HealthComponentFields {
     // Authored per object in its template.
     float _maxHealth = 100;
     float _regenerationPerSecond = 0;
+};
+
+class HealthComponent : public engine::Component, public HealthComponentFields {
+public:
+    static void RegisterFields();
 
     engine::Event<> OnDied;              // every damage that leaves health at 0
     engine::Event<float> OnChangeValue;  // the new health ratio, after damage or regeneration
@@ -20,8 +26,7 @@ public:
 
     HealthComponent() = default;
     // A copy keeps the authored values; its events start without subscribers.
-    HealthComponent(const HealthComponent& other)
-        : Component(other), _maxHealth(other._maxHealth), _regenerationPerSecond(other._regenerationPerSecond) {}
+    HealthComponent(const HealthComponent& other) : Component(other), HealthComponentFields(other) {}
 
     float Health() const { return health_; }
     bool IsDead() const { return isDead_; }

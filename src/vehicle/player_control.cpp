@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
 #include "util/log.h"
 #include "vehicle/health_component.h"
@@ -27,29 +28,6 @@ constexpr float kForceRecoveryPerSecond = 0.8f;
 constexpr float kReleaseSeconds = 1;
 
 }  // namespace
-
-PlayerControl::PlayerControl(const PlayerControl& other)
-    : Component(other),
-      objects(other.objects),
-      _poof(other._poof),
-      _crater(other._crater),
-      _planeTrail(other._planeTrail),
-      _carTrail(other._carTrail),
-      _drillFx(other._drillFx),
-      nitroReady(other.nitroReady),
-      maxDegree(other.maxDegree),
-      _forcetTime(other._forcetTime),
-      _hitEffect(other._hitEffect),
-      timerForNitro(other.timerForNitro),
-      carSpeed(other.carSpeed),
-      drillSpeed(other.drillSpeed),
-      planeSpeed(other.planeSpeed),
-      freezeRotY(other.freezeRotY),
-      freezeRotX(other.freezeRotX),
-      mask(other.mask),
-      _punchLayerMask(other._punchLayerMask),
-      _maxDirectionMagnitude(other._maxDirectionMagnitude),
-      keyDragSpeed(other.keyDragSpeed) {}
 
 float PlayerControl::speed() const {
     switch (type_) {
@@ -298,6 +276,31 @@ void PlayerControl::SetDrill() {
     rigidbody->SetUseGravity(false);
     ShowOnly(DRILL_MODEL);
     SetDrillFx(true);
+}
+
+void PlayerControl::RegisterFields() {
+    using PC = PlayerControl;
+    engine::ComponentRegistry::Register<PC>("PlayerControl")
+        .Field("objects", &PC::objects)
+        .Field("_poof", &PC::_poof)
+        .Field("_crater", &PC::_crater)
+        .Field("_planeTrail", &PC::_planeTrail)
+        .Field("_carTrail", &PC::_carTrail)
+        .Field("_drillFx", &PC::_drillFx)
+        .Field("nitroReady", &PC::nitroReady)
+        .Field("maxDegree", &PC::maxDegree)
+        .Field("_forcetTime", &PC::_forcetTime)
+        .Field("_hitEffect", &PC::_hitEffect)
+        .Field("timerForNitro", &PC::timerForNitro)
+        .Field("carSpeed", &PC::carSpeed)
+        .Field("drillSpeed", &PC::drillSpeed)
+        .Field("planeSpeed", &PC::planeSpeed)
+        .Field("freezeRotY", &PC::freezeRotY)
+        .Field("freezeRotX", &PC::freezeRotX)
+        .Field("mask", &PC::mask)
+        .Field("_punchLayerMask", &PC::_punchLayerMask)
+        .Field("_maxDirectionMagnitude", &PC::_maxDirectionMagnitude)
+        .Field("keyDragSpeed", &PC::keyDragSpeed);
 }
 
 }  // namespace game

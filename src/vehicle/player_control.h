@@ -31,24 +31,9 @@ namespace game {
 
 class HealthComponent;
 
-class PlayerControl : public engine::Component {
-public:
-    enum class VehicleType { CAR = 0, PLANE = 1, DRILL = 2 };
-
-    static constexpr float COLLISION_DAMGE = 10;
-    // Indices into `objects`.
-    static constexpr int PLANE_MODEL = 0;
-    static constexpr int CAR_MODEL = 1;
-    static constexpr int DRILL_MODEL = 2;
-    // The drill model's layer while an obstacle is ahead, and otherwise.
-    static constexpr int DRILL_LAYER_FORCED = 8;
-    static constexpr int DRILL_LAYER_IDLE = 9;
-    // The dig volumes' layer ("Water").
-    static constexpr int DIG_LAYER = 4;
-    // Drags shorter than this, in screen pixels up or down, change no form.
-    static constexpr float DRAG_THRESHOLD = 0.1f;
-
-    // --- authored in the vehicle template ---
+// What the vehicle template sets on a PlayerControl. Its copy constructor copies all of
+// it at once and none of the running state.
+struct PlayerControlFields {
     std::vector<engine::Ref<engine::GameObject>> objects;  // plane, car, drill
     engine::Ref<engine::ParticleSystem> _poof;             // a template: the puff of a form change
     engine::Ref<engine::GameObject> _crater;               // a template: left where a dig ends
@@ -70,6 +55,26 @@ public:
     float _maxDirectionMagnitude = 0;    // screen pixels
     // How fast the drag keys (W/S, up/down) move the virtual pointer, pixels a second.
     float keyDragSpeed = 450;
+};
+
+class PlayerControl : public engine::Component, public PlayerControlFields {
+public:
+    static void RegisterFields();
+
+    enum class VehicleType { CAR = 0, PLANE = 1, DRILL = 2 };
+
+    static constexpr float COLLISION_DAMGE = 10;
+    // Indices into `objects`.
+    static constexpr int PLANE_MODEL = 0;
+    static constexpr int CAR_MODEL = 1;
+    static constexpr int DRILL_MODEL = 2;
+    // The drill model's layer while an obstacle is ahead, and otherwise.
+    static constexpr int DRILL_LAYER_FORCED = 8;
+    static constexpr int DRILL_LAYER_IDLE = 9;
+    // The dig volumes' layer ("Water").
+    static constexpr int DIG_LAYER = 4;
+    // Drags shorter than this, in screen pixels up or down, change no form.
+    static constexpr float DRAG_THRESHOLD = 0.1f;
 
     // --- state others read or set ---
     engine::Ref<engine::Rigidbody> rigidbody;
@@ -89,7 +94,7 @@ public:
 
     PlayerControl() = default;
     // A copy keeps the authored fields and starts its run afresh.
-    PlayerControl(const PlayerControl& other);
+    PlayerControl(const PlayerControl& other) : Component(other), PlayerControlFields(other) {}
 
     // True from the pointer's press to its release.
     const engine::Observable<bool>& HasInput() const { return hasInput_; }

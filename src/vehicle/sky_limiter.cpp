@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
 #include "util/game_object_extensions.h"
 #include "vehicle/player_control.h"
@@ -36,6 +37,10 @@ void SkyLimiter::OnTriggerEnter(engine::Collider& other) {
                                                        " has no parent to level out.");
     engine::Tweens::Rotate(*vehicle, engine::Vector3{0, 0, 0}, kLevelOutSeconds);
     _control->_skyLimit = true;
+}
+
+void SkyLimiter::RegisterFields() {
+    engine::ComponentRegistry::Register<SkyLimiter>("SkyLimiter");
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ class PlayerControl;
 
 class SkyLimiter : public engine::Component {
 public:
+    static void RegisterFields();
+
     engine::Ref<PlayerControl> _control;  // the vehicle of the object named "Player"
 
 protected:

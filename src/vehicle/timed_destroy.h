@@ -8,6 +8,8 @@ namespace game {
 
 class TimedDestroy : public engine::Component {
 public:
+    static void RegisterFields();
+
     float seconds = 1;  // game time
 
 protected:

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_generators.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/templates/component_registry.h"
 #include "vehicle/track_scenery.h"
 
 namespace game {
@@ -46,22 +47,6 @@ void AddTrigger(engine::GameObject& object, const TrackBlock& block) {
 }
 
 }  // namespace
-
-TrackBuilder::TrackBuilder(const TrackBuilder& other)
-    : Component(other),
-      segments(other.segments),
-      width(other.width),
-      pathHeight(other.pathHeight),
-      pathZ(other.pathZ),
-      grassColor(other.grassColor),
-      soilColor(other.soilColor),
-      earthColor(other.earthColor),
-      rockColor(other.rockColor),
-      skyColor(other.skyColor),
-      scenerySeed(other.scenerySeed),
-      _opponent(other._opponent),
-      _finish(other._finish),
-      _skyLimiter(other._skyLimiter) {}
 
 void TrackBuilder::RemapReferences(const engine::CloneMap& map) {
     map.Remap(_opponent);
@@ -159,6 +144,23 @@ void TrackBuilder::BuildMeshes() {
     renderer->receiveShadows = false;
     renderer->SetMesh(
         std::make_shared<engine::MeshData>(BuildTrackScenery(layout_, palette, static_cast<uint32_t>(scenerySeed))));
+}
+
+void TrackBuilder::RegisterFields() {
+    engine::ComponentRegistry::Register<TrackBuilder>("TrackBuilder")
+        .Field("segments", &TrackBuilder::segments)
+        .Field("width", &TrackBuilder::width)
+        .Field("pathHeight", &TrackBuilder::pathHeight)
+        .Field("pathZ", &TrackBuilder::pathZ)
+        .Field("grassColor", &TrackBuilder::grassColor)
+        .Field("soilColor", &TrackBuilder::soilColor)
+        .Field("earthColor", &TrackBuilder::earthColor)
+        .Field("rockColor", &TrackBuilder::rockColor)
+        .Field("skyColor", &TrackBuilder::skyColor)
+        .Field("scenerySeed", &TrackBuilder::scenerySeed)
+        .Field("_opponent", &TrackBuilder::_opponent)
+        .Field("_finish", &TrackBuilder::_finish)
+        .Field("_skyLimiter", &TrackBuilder::_skyLimiter);
 }
 
 }  // namespace game

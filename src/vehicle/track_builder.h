@@ -20,8 +20,9 @@
 
 namespace game {
 
-class TrackBuilder : public engine::Component {
-public:
+// What templates set on a TrackBuilder. Its copy constructor copies all of it at once and
+// none of the running state.
+struct TrackBuilderFields {
     // Authored in the level template.
     std::vector<TrackSegment> segments;
     float width = 10;
@@ -38,10 +39,15 @@ public:
     // An inactive object with a trigger BoxCollider (and the sky limiter) that is copied
     // into the room under every ceiling; required when the track has a ceiling.
     engine::Ref<engine::GameObject> _skyLimiter;
+};
+
+class TrackBuilder : public engine::Component, public TrackBuilderFields {
+public:
+    static void RegisterFields();
 
     TrackBuilder() = default;
     // A copy keeps the authored values; the built track is the copy's own.
-    TrackBuilder(const TrackBuilder& other);
+    TrackBuilder(const TrackBuilder& other) : Component(other), TrackBuilderFields(other) {}
 
     bool Built() const { return built_; }
     const TrackLayout& Layout() const { return layout_; }

@@ -3,6 +3,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "engine/templates/component_registry.h"
 
 namespace game {
 
@@ -24,6 +25,10 @@ void TrackFormSwitch::LateUpdate() {
         case TrackForm::Plane: _police->plane(); break;
         case TrackForm::Drill: _police->drill(); break;
     }
+}
+
+void TrackFormSwitch::RegisterFields() {
+    engine::ComponentRegistry::Register<TrackFormSwitch>("TrackFormSwitch").Field("_police", &TrackFormSwitch::_police);
 }
 
 }  // namespace game

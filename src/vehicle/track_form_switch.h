@@ -12,12 +12,18 @@
 
 namespace game {
 
-class TrackFormSwitch : public engine::Component {
-public:
+// What templates set on a TrackFormSwitch. Its copy constructor copies all of it at once
+// and none of the running state.
+struct TrackFormSwitchFields {
     engine::Ref<Police> _police;
+};
+
+class TrackFormSwitch : public engine::Component, public TrackFormSwitchFields {
+public:
+    static void RegisterFields();
 
     TrackFormSwitch() = default;
-    TrackFormSwitch(const TrackFormSwitch& other) : Component(other), _police(other._police) {}
+    TrackFormSwitch(const TrackFormSwitch& other) : Component(other), TrackFormSwitchFields(other) {}
 
     // The form shown last; none before the opponent first appears.
     std::optional<TrackForm> Shown() const { return shown_; }

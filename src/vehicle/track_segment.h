@@ -6,6 +6,7 @@
 // ceiling that holds a plane level).
 
 #include <string>
+#include <tuple>
 
 #include "engine/templates/field_source.h"
 
@@ -24,5 +25,6 @@ std::string TrackSegmentKindName(TrackSegmentKind kind);
 // Fails at the value's place in the template for an unknown kind, a wrong element count
 // or a length that is not positive.
 void ReadTemplateValue(const engine::FieldSource& source, TrackSegment& out);
+inline auto TemplateMembers(TrackSegment& segment) { return std::tie(segment.kind, segment.length, segment.value); }
 
 }  // namespace game

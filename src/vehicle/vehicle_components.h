@@ -2,8 +2,8 @@
 
 namespace game {
 
-// Names the vehicle's components for templates: PlayerControl, SkyLimiter and
-// TimedDestroy.
+// Names the vehicle's and the track's components for templates: PlayerControl,
+// HealthComponent, SkyLimiter, TimedDestroy, TrackBuilder and TrackFormSwitch.
 void RegisterVehicleComponents();
 
 }  // namespace game

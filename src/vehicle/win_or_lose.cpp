@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/templates/component_registry.h"
 
 namespace game {
 
@@ -32,6 +33,10 @@ void WinOrLose::OnTriggerEnter(engine::Collider& other) {
         _isActive = false;
         race->Lose();
     }
+}
+
+void WinOrLose::RegisterFields() {
+    engine::ComponentRegistry::Register<WinOrLose>("WinOrLose").Field("_isActive", &WinOrLose::_isActive);
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@ namespace game {
 
 class WinOrLose : public engine::Component {
 public:
+    static void RegisterFields();
+
     bool _isActive = true;
 
 protected:

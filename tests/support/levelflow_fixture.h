@@ -28,9 +28,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
 #include "engine/spline/spline_path.h"
-#include "engine/templates/engine_components.h"
 #include "engine/ui/font.h"
-#include "engine/ui/ui_registration.h"
 #include "engine/window/screen.h"
 #include "generated/configs.h"
 #include "generated/save_records.h"
@@ -63,9 +61,7 @@ protected:
         engine::PlayerPrefs::Open(dir.Path() / "data");
         engine::Resources::SetRoot(ResourcesWithTestLevels(assets / "Resources"));
         engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        game::RegisterGameComponents();
+        game::RegisterAllComponents();
         engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
         engine::Screen::SetSize(540, 960);
         engine::AudioSystem::Install(engine, {.output = engine::AudioOutput::Silent});

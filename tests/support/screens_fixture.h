@@ -22,9 +22,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
-#include "engine/templates/engine_components.h"
 #include "engine/ui/font.h"
-#include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_system.h"
 #include "generated/save_records.h"
 #include "save/save.h"
@@ -44,9 +42,7 @@ protected:
         engine::Resources::SetRoot(std::filesystem::path(TRIFORM_TEST_ASSETS) / "Resources");
         engine::LayerTable::SetActive(
             engine::LayerTable::FromFile(std::string(TRIFORM_TEST_ASSETS) + "/ProjectSettings/layers.json"));
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        game::RegisterGameComponents();
+        game::RegisterAllComponents();
         ui.SetScreenSize({540, 960});
         input.SetScreenSize(540, 960);
         game::CameraManager::Init();

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
-#include "engine/templates/template_builder.h"
+#include "engine/templates/internal/template_builder.h"
 
 namespace camerastest {
 

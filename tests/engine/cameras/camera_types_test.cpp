@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/cameras/camera_types.h"
+#include "engine/cameras/camera_components.h"
 #include "support/rig_fixture.h"
 #include "support/template_fixture.h"
 
@@ -13,7 +13,7 @@ using camerastest::ExpectNear;
 class CameraTypesTest : public camerastest::RigTest {};
 
 TEST_F(CameraTypesTest, ARigTemplateSetsEveryAuthoredField) {
-    engine::RegisterCameraTypes();
+    engine::RegisterCameraComponents();
     const camerastest::TemplateFromText source(R"({
         "name": "Rig",
         "children": [

@@ -1,3 +1,4 @@
+#include "engine/core/internal/routine_scheduler.h"
 #include "support/engine_fixture.h"
 
 namespace {

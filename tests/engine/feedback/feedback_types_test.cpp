@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/feedback/feedback_components.h"
 #include "engine/feedback/feedback_player.h"
-#include "engine/feedback/feedback_types.h"
 #include "engine/feedback/position_shake_feedback.h"
 #include "engine/feedback/screen_flash_feedback.h"
 #include "support/engine_fixture.h"
@@ -14,7 +14,7 @@ namespace {
 class FeedbackTypesTest : public enginetest::EngineTest {};
 
 TEST_F(FeedbackTypesTest, AFeedbackTemplatePlaysItsAuthoredEntries) {
-    engine::RegisterFeedbackTypes();
+    engine::RegisterFeedbackComponents();
     const camerastest::TemplateFromText source(R"({
         "name": "Hit",
         "components": [{"type": "FeedbackPlayer", "feedbacks": ["Flash", "Shake"]}],

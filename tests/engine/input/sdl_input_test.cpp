@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "engine/input/internal/sdl_key_code.h"
 #include "engine/input/sdl_input.h"
-#include "engine/input/sdl_key_code.h"
 #include "input_fixture.h"
 
 namespace inputtest {

@@ -5,7 +5,7 @@
 
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/internal/draw_list.h"
 #include "engine/render/mesh_generators.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/window/screen.h"

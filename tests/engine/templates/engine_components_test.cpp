@@ -1,8 +1,8 @@
-#include "engine/templates/engine_components.h"
-
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_components.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_components.h"
 #include "engine/resources/resource_error.h"
 #include "support/resource_fixture.h"
 #include "support/temp_dir.h"
@@ -17,7 +17,8 @@ protected:
     engine_test::TempDir root;
 
     void SetUp() override {
-        engine::RegisterEngineComponents();
+        engine::RegisterPhysicsComponents();
+        engine::RegisterRenderComponents();
         Resources::SetRoot(root.Path());
     }
     void Write(const std::string& json) { engine_test::WriteText(root.Path() / "Car.prefab.json", json); }

@@ -5,8 +5,8 @@
 
 #include "engine/physics/layer_mask.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/render_components.h"
 #include "engine/resources/resource_error.h"
-#include "engine/templates/engine_components.h"
 #include "support/resource_fixture.h"
 #include "support/temp_dir.h"
 
@@ -25,7 +25,7 @@ protected:
     engine_test::TempDir root;
 
     void SetUp() override {
-        engine::RegisterEngineComponents();
+        engine::RegisterRenderComponents();
         engine::ComponentRegistry::Register<MaskHolder>("MaskHolder").Field("mask", &MaskHolder::mask);
         engine::LayerTable::SetActive(engine::LayerTable::FromJson(R"({"layers": {"4": "Water", "10": "Ground"}})"));
         Resources::SetRoot(root.Path());

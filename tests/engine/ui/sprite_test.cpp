@@ -16,7 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite_shapes.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_components.h"
 #include "support/temp_dir.h"
 #include "support/ui_fixture.h"
 

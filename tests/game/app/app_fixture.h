@@ -19,10 +19,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/resources/resources.h"
-#include "engine/templates/engine_components.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/font.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_components.h"
 #include "game/app/startup_state.h"
 #include "startup/game_components.h"
 #include "support/temp_dir.h"
@@ -40,9 +39,7 @@ protected:
         engine::Application::Configure(config);
         engine::PlayerPrefs::Open(DataDir());
         engine::Resources::SetRoot(AssetsDir() / "Resources");
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        RegisterGameComponents();
+        RegisterAllComponents();
         engine::Font::SetDefaultFile(AssetsDir() / "Fonts" / "DejaVuSans.ttf");
         engine::LayerTable::SetActive(engine::LayerTable::FromFile(AssetsDir() / "ProjectSettings" / "layers.json"));
         // The services the game installs on its engine, headless.

@@ -10,7 +10,6 @@
 #include "camera/camera_controller.h"
 #include "engine/core/errors.h"
 #include "engine/core/time.h"
-#include "engine/templates/engine_components.h"
 #include "startup/game_components.h"
 #include "support/rig_fixture.h"
 #include "support/template_fixture.h"
@@ -34,8 +33,7 @@ class CameraControllerTest : public camerastest::RigTest {
 protected:
     void SetUp() override {
         RigTest::SetUp();
-        engine::RegisterEngineComponents();
-        game::RegisterGameComponents();
+        game::RegisterAllComponents();
     }
 
     CameraController* MakeRig(const char* json = kTwoPhaseRig) {

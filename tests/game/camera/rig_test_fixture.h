@@ -5,8 +5,7 @@
 #include <string>
 
 #include "engine/resources/resources.h"
-#include "engine/templates/engine_components.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_components.h"
 #include "startup/game_components.h"
 #include "support/engine_fixture.h"
 
@@ -15,9 +14,7 @@ namespace cameratest {
 class ShippedRigTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        game::RegisterGameComponents();
+        game::RegisterAllComponents();
         engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
     }
 };

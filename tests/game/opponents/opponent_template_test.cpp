@@ -8,7 +8,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/spline/path_follower.h"
-#include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_system.h"
 #include "engine/window/screen.h"
 #include "opponents/nickname_generator.h"
@@ -24,7 +23,6 @@ using engine::GameObject;
 class ShippedTemplates : public opponentstest::OpponentsTest {
 protected:
     ShippedTemplates() {
-        engine::RegisterUiComponents();
         engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
     }
 };

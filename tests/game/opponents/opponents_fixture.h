@@ -8,14 +8,13 @@
 
 #include "app/g.h"
 #include "app/game_settings.h"
-#include "app/level_components.h"
 #include "config/configs.h"
 #include "config/game_configs.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/prefs.h"
-#include "engine/templates/engine_components.h"
 #include "generated/configs.h"
 #include "save/hash.h"
+#include "startup/game_components.h"
 #include "support/engine_fixture.h"
 #include "support/temp_dir.h"
 
@@ -24,8 +23,7 @@ namespace opponentstest {
 class OpponentsTest : public enginetest::EngineTest {
 protected:
     OpponentsTest() {
-        engine::RegisterEngineComponents();
-        game::RegisterLevelComponents();
+        game::RegisterAllComponents();
         engine::PlayerPrefs::Open(dir.Path());
     }
     ~OpponentsTest() override {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_components.h"
 #include "engine/audio/audio_system.h"
 #include "engine/resources/resources.h"
-#include "engine/templates/engine_components.h"
 #include "services/services_components.h"
 #include "services/sound_recipe.h"
 #include "support/audio_fixture.h"
@@ -26,7 +26,7 @@ protected:
 
     SoundTest() {
         engine::Resources::SetRoot(std::filesystem::path(TRIFORM_TEST_ASSETS) / "Resources");
-        engine::RegisterEngineComponents();
+        engine::RegisterAudioComponents();
         game::RegisterServicesComponents();
     }
 

@@ -11,8 +11,6 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/resources/resources.h"
 #include "engine/spline/path_follower.h"
-#include "engine/templates/engine_components.h"
-#include "engine/ui/ui_registration.h"
 #include "engine/window/screen.h"
 #include "startup/autoplay_driver.h"
 #include "startup/autoplay_hand.h"
@@ -26,9 +24,7 @@ class AutoplayDriverTest : public ::testing::TestWithParam<int> {
 protected:
     AutoplayDriverTest() {
         const std::string assets = TRIFORM_TEST_ASSETS;
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        RegisterGameComponents();
+        RegisterAllComponents();
         saved_ = engine::LayerTable::Active();
         engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets + "/ProjectSettings/layers.json"));
         engine::Resources::SetRoot(assets + "/Resources");

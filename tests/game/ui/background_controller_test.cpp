@@ -7,8 +7,9 @@
 #include <string>
 
 #include "engine/resources/resources.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_components.h"
 #include "support/temp_dir.h"
 #include "support/ui_fixture.h"
 #include "ui/background_controller.h"
@@ -26,6 +27,7 @@ class BackgroundControllerTest : public uitest::UiTest {
 protected:
     BackgroundControllerTest() {
         engine::RegisterUiComponents();
+        engine::RegisterEaseNames();
         game::RegisterUiWindowComponents();
         engine::Resources::SetRoot(folder.Path());
     }

@@ -17,7 +17,8 @@
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/component_registry.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/ui_components.h"
 #include "support/temp_dir.h"
 #include "support/ui_fixture.h"
 #include "ui/anchor_to_target.h"
@@ -83,6 +84,7 @@ class IndicatorsTest : public uitest::UiTest {
 protected:
     IndicatorsTest() {
         engine::RegisterUiComponents();
+        engine::RegisterEaseNames();
         game::RegisterUiWindowComponents();
         engine::ComponentRegistry::Register<TestLevel>("IndicatorTestLevel");
         std::filesystem::create_directories(folder.Path() / "Levels");

@@ -5,9 +5,8 @@
 #include <filesystem>
 
 #include "engine/resources/resources.h"
-#include "engine/templates/engine_components.h"
 #include "engine/ui/dropdown.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_components.h"
 #include "startup/game_components.h"
 #include "support/ui_fixture.h"
 #include "ui/ui_demo_windows.h"
@@ -21,9 +20,7 @@ class ShippedWindowsTest : public uitest::UiTest {
 protected:
     ShippedWindowsTest() {
         // The shipped folder holds every screen of the game, so the game's components are needed.
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        game::RegisterGameComponents();
+        game::RegisterAllComponents();
         engine::Resources::SetRoot(std::filesystem::path(TRIFORM_TEST_ASSETS) / "Resources");
         ui.SetScreenSize({540, 960});
         input.SetScreenSize(540, 960);

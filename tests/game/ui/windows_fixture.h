@@ -10,7 +10,8 @@
 
 #include "engine/resources/resources.h"
 #include "engine/templates/component_registry.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/ui_components.h"
 #include "support/temp_dir.h"
 #include "support/ui_fixture.h"
 #include "ui/parameter_window.h"
@@ -115,6 +116,7 @@ class WindowsTest : public uitest::UiTest {
 protected:
     WindowsTest() {
         engine::RegisterUiComponents();
+        engine::RegisterEaseNames();
         game::RegisterUiWindowComponents();
         Register<PlainWindow>("PlainWindow");
         Register<OtherWindow>("OtherWindow");

@@ -17,6 +17,7 @@ class WindowsScreenshotTest : public rendertest::RenderTest {
 protected:
     WindowsScreenshotTest() {
         engine::RegisterUiComponents();
+        engine::RegisterEaseNames();
         game::RegisterUiWindowComponents();
         engine::ComponentRegistry::Register<PlainWindow>("PlainWindow");
         engine::ComponentRegistry::Register<PopupWindow>("PopupWindow");

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_components.h"
 #include "util/assets.h"
 #include "vehicle/track_builder.h"
 #include "vehicle_fixture.h"

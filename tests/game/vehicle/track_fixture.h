@@ -6,8 +6,7 @@
 #include <string>
 
 #include "engine/physics/layer_mask.h"
-#include "engine/templates/engine_components.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/ui/ui_components.h"
 #include "startup/game_components.h"
 #include "support/engine_fixture.h"
 #include "support/template_fixture.h"
@@ -33,9 +32,7 @@ inline std::string LevelJson(const std::string& segments) {
 class TrackTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        engine::RegisterEngineComponents();
-        engine::RegisterUiComponents();
-        game::RegisterGameComponents();
+        game::RegisterAllComponents();
         saved_ = engine::LayerTable::Active();
         engine::LayerTable::SetActive(
             engine::LayerTable::FromFile(std::string(TRIFORM_TEST_ASSETS) + "/ProjectSettings/layers.json"));

@@ -12,7 +12,6 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/resources/resources.h"
-#include "engine/templates/engine_components.h"
 #include "startup/game_components.h"
 #include "support/engine_fixture.h"
 #include "vehicle/player_control.h"
@@ -32,8 +31,7 @@ inline constexpr float kRideHeight = 0.4f;
 
 // The game's components, layer table and resources, as the game sets them up at start.
 inline void UseGameAssets() {
-    engine::RegisterEngineComponents();
-    game::RegisterGameComponents();
+    game::RegisterAllComponents();
     engine::LayerTable::SetActive(
         engine::LayerTable::FromFile(std::string(TRIFORM_TEST_ASSETS) + "/ProjectSettings/layers.json"));
     engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");

@@ -1,0 +1,128 @@
+#pragma once
+// Internal to engine/physics: the Bullet world behind a PhysicsWorld and its bookkeeping.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/physics/internal/bullet_entries.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics_types.h"
+
+namespace engine {
+
+class Collider;
+class Engine;
+class GameObject;
+class PhysicsWorld;
+struct WorldState;
+
+// Keeps Bullet from pairing objects that can never report anything or were told to
+// ignore each other.
+struct PairFilter final : btOverlapFilterCallback {
+    WorldState* state = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+// Two colliders that touch (or overlap, for triggers) as of the last step.
+struct PairState {
+    Ref<Collider> a;  // the one with the smaller id
+    Ref<Collider> b;
+    uint32_t idA = 0;
+    uint32_t idB = 0;
+    bool trigger = false;
+    uint64_t seenStep = 0;
+    int pendingCollision = -1;  // index of this step's collision message while it gathers contacts
+};
+
+// A solid contact that began this step, as each side will read it.
+struct PendingCollision {
+    Collision forA;
+    Collision forB;
+};
+
+// A message found by a step, sent once the step's bookkeeping is complete.
+struct PendingMessage {
+    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter } kind;
+    uint64_t key;
+    Ref<Collider> a;
+    Ref<Collider> b;
+    int collision;
+};
+
+struct WorldState {
+    WorldState();
+    ~WorldState();
+    WorldState(const WorldState&) = delete;
+    WorldState& operator=(const WorldState&) = delete;
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    PairFilter filter;
+    PhysicsWorld* owner = nullptr;
+
+    std::unordered_map<uint32_t, std::unique_ptr<ColliderEntry>> colliders;
+    std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies;
+    std::vector<ColliderEntry*> standalone;  // colliders with a collision object of their own
+    std::vector<BodyEntry*> bodyList;
+    std::unordered_set<uint64_t> ignoredPairs;
+    std::unordered_map<uint64_t, PairState> pairs;
+    std::array<uint32_t, kLayerCount> collides{};
+    uint32_t nextId = 1;
+    uint64_t stepCount = 0;
+    // The placement-change count at the last sync; none after a change of membership.
+    std::optional<uint64_t> syncedAt;
+    bool queriesHitTriggers = true;
+    Vector3 gravity{0, -9.81f, 0};
+    std::vector<PendingMessage> messages;  // kept between steps for their storage
+    std::vector<PendingCollision> collisions;
+
+    static uint64_t PairKey(uint32_t a, uint32_t b) {
+        return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
+    }
+    bool LayersCollide(int a, int b) const { return (collides[static_cast<size_t>(a)] >> b) & 1u; }
+    // The rules every pair of shapes follows: layers, ignored pairs, one body's own shapes.
+    bool ShapesMayTouch(const ColliderEntry& a, const ColliderEntry& b) const;
+    // The collider a contact or query result on this object and child index stands for.
+    static ColliderEntry* Resolve(const btCollisionObject* object, int childIndex);
+
+    // --- membership (world_state.cpp) ---
+    ColliderEntry& AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    BodyEntry& AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    // The enabled rigid body nearest up the hierarchy from the collider, or null.
+    BodyEntry* FindBody(const Collider& collider) const;
+    // Places a collider: its own collision object, or a shape of its body.
+    void Attach(ColliderEntry& entry, bool rebuildBody = true);
+    void Detach(ColliderEntry& entry);
+    // Rebuilds a body's shape, mass and flags and puts it back in the world.
+    void RebuildBody(BodyEntry& body);
+    // Puts a collider's object (or its body) back with fresh collision filters; Bullet
+    // then finds its pairs again.
+    void Refilter(ColliderEntry& entry);
+    void SyncTransforms();
+    // For queries: syncs only when a transform or layer changed, or the membership did,
+    // since the last sync.
+    void SyncTransformsIfMoved();
+    void WriteBackBodies();
+
+    // --- messages (world_events.cpp) ---
+    void CollectContacts();
+    void SendMessages();
+    // Neither side was tested this step because both sleep.
+    bool BothAsleep(const PairState& pair) const;
+    // Ends every pair of a collider that left the world; trigger pairs hear their exits.
+    // bodyObject: the object of the rigid body the collider moved with, or null.
+    void EndPairsOf(uint32_t id, Collider& collider, GameObject* bodyObject);
+};
+
+}  // namespace engine

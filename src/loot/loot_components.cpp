@@ -1,0 +1,17 @@
+#include "loot/loot_components.h"
+
+#include "loot/coin_camera.h"
+#include "loot/coins_counter_window.h"
+#include "loot/loot_coin.h"
+#include "loot/screen_coins.h"
+
+namespace game {
+
+void RegisterLootComponents() {
+    CoinCamera::RegisterFields();
+    LootCoin::RegisterFields();
+    ScreenCoins::RegisterFields();
+    CoinsCounterWindow::RegisterFields();
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+// Makes the reward sections and their buttons nameable in templates.
+
+namespace game {
+
+void RegisterRewardComponents();
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "screens/boss_health_bar_ui.h"
+
+#include "engine/templates/component_registry.h"
+
+namespace game {
+
+void BossHealthBarUI::RegisterFields() {
+    auto bar = engine::ComponentRegistry::Register<BossHealthBarUI>("BossHealthBarUI");
+    RegisterSharedFields(bar);
+}
+
+}  // namespace game
