@@ -21,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 
 game::LaunchOptions BotRun(const std::filesystem::path& data) {
     game::LaunchOptions options = benchgame::HeadlessRun(data);
-    options.autoplay = true;
+    options.autoplay = game::BotProfile::Expert;
     options.levels = 1;
     return options;
 }

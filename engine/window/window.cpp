@@ -84,6 +84,9 @@ void Window::HandleEvent(const SDL_Event& event) {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
+            // The close button of the window itself, also when SDL would not turn it into
+            // SDL_QUIT (more windows, or the hint that keeps the program running).
+            case SDL_WINDOWEVENT_CLOSE: Application::RequestQuit(); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
             default: break;
         }

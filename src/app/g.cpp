@@ -91,6 +91,7 @@ engine::Routine G::Init() {
     LoadConfigs();
     LoadGameSettings();
     LoadGameState();
+    if (startLevel_) Save::Progress().JumpTo(*startLevel_);
 
     // Both templates load at the same time; each is used only once both are there.
     auto game = Assets::CreateImmortalAsync<GameLoop>(kGameLoopPath);
@@ -102,6 +103,7 @@ engine::Routine G::Init() {
     Windows()->Init();
     CameraManager::Init();
     Sound::Init();
+    Windows()->OnButtonClick.Subscribe([] { Sound::Play(kButtonClickSound); });
     Ads::Init();
 
     ILoader* loader = Loader::Instance();

@@ -4,7 +4,9 @@
 // the loaded config bundle, plus the save manager. When its component is created it runs
 // the start-up sequence; when the application pauses or quits it saves the game.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/level_result.h"
 #include "engine/core/routine.h"
@@ -26,6 +28,12 @@ public:
     // The templates of the game loop and the window manager, made once at start-up.
     static constexpr const char* kGameLoopPath = "Main/Game";
     static constexpr const char* kWindowsPath = "Main/Windows";
+    // The bank's sound of every button press in the windows.
+    static constexpr const char* kButtonClickSound = "button_click";
+
+    // The catalogue level the next start-up puts the progress at (PlayerProgress::JumpTo)
+    // once the save is loaded; none: the saved progress's own level. Set by start-up.
+    static void SetStartLevel(std::optional<uint32_t> levelId) { startLevel_ = levelId; }
 
     G();
     ~G() override;
@@ -75,6 +83,7 @@ private:
     std::unique_ptr<TimeRewards> timeRewards_;
     // The level whose START was sent; its result goes out under the same id.
     int launchedLevelId_ = 0;
+    static inline std::optional<uint32_t> startLevel_;
 };
 
 }  // namespace game

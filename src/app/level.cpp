@@ -14,6 +14,7 @@
 #include "screens/traffic_light_window.h"
 #include "screens/tutorial_window.h"
 #include "screens/win_window.h"
+#include "services/sound.h"
 #include "services/vibration.h"
 #include "ui/windows_controller.h"
 #include "vehicle/health_component.h"
@@ -73,7 +74,8 @@ void Level::CloseRaceWindows() {
 void Level::Victory() {
     CloseRaceWindows();
     LevelWindows().ShowWindow<WinWindow>();
-    // The phone tells the result too, when the player keeps vibration on.
+    // The result is heard, and felt when the player keeps vibration on.
+    Sound::Play(WIN_SOUND);
     Vibration::VibrateSuccess();
     Save::Progress().IncLevel();
     OnVictory.Raise();
@@ -82,6 +84,7 @@ void Level::Victory() {
 void Level::Lose() {
     CloseRaceWindows();
     LevelWindows().ShowWindow<LoseWindow>();
+    Sound::Play(LOSE_SOUND);
     Vibration::VibrateFailure();
     ControlOf(*_player).StopGame();
     OnLose.Raise();

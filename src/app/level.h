@@ -29,6 +29,10 @@ struct LevelFields {
 
 class Level : public engine::Component, public LevelFields {
 public:
+    // The bank's sounds of the two outcomes.
+    static constexpr const char* WIN_SOUND = "win";
+    static constexpr const char* LOSE_SOUND = "lose";
+
     engine::Event<> OnVictory;
     engine::Event<> OnLose;
 

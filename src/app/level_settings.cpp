@@ -54,6 +54,12 @@ std::vector<uint32_t> LevelSettings::GetIDsBy(const Predicate& conditional) cons
     return ids;
 }
 
+std::optional<LevelData> LevelSettings::Find(uint32_t id) const {
+    const auto found = std::ranges::find_if(_levels, [id](const LevelData& level) { return level.ID() == id; });
+    if (found == _levels.end()) return std::nullopt;
+    return *found;
+}
+
 const std::vector<EnumLevelType>& LevelSettings::GetRandomPattern() const {
     if (_patterns.empty()) throw std::out_of_range("LevelSettings.GetRandomPattern: there are no patterns");
     const auto index = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_patterns.size())));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "generated/configs.h"
@@ -52,6 +53,8 @@ public:
     // naming "conditional" when it is empty.
     std::vector<LevelData> GetBy(const Predicate& conditional) const;
     std::vector<uint32_t> GetIDsBy(const Predicate& conditional) const;
+    // The catalogue's entry for id, if it has one.
+    std::optional<LevelData> Find(uint32_t id) const;
 
     // The sequence of one pattern drawn uniformly with the shared generator;
     // std::out_of_range when there are no patterns.

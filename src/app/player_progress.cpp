@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/game_settings.h"
 #include "app/level_settings.h"
@@ -64,14 +65,32 @@ bool PlayerProgress::SequenceMustBeDefault() const {
 
 void PlayerProgress::Load(const DataGame& data) {
     const DataProgress& saved = data.progress;
-    _completed = saved.completed;
-    _sequence = saved.sequence ? *saved.sequence : std::vector<uint32_t>{};
     _levelReward = saved.levelReward;
+    Resume(saved.completed, saved.sequence ? *saved.sequence : std::vector<uint32_t>{}, saved.position);
+}
+
+void PlayerProgress::JumpTo(uint32_t levelId) {
+    const LevelSettings& levels = GameSettings::RequireLevels();
+    if (!levels.Find(levelId)) {
+        throw std::out_of_range("PlayerProgress.JumpTo: the catalogue has no level " + std::to_string(levelId));
+    }
+    const std::vector<uint32_t> opening = SequenceBuilder::BuildDefaultWithTutorial();
+    const auto place = std::ranges::find(opening, levelId);
+    if (place != opening.end()) {
+        Resume(static_cast<uint32_t>(place - opening.begin()), {}, 0);
+    } else {
+        Resume(static_cast<uint32_t>(opening.size()), {levelId}, 0);
+    }
+}
+
+void PlayerProgress::Resume(uint32_t completed, std::vector<uint32_t> sequence, uint32_t position) {
+    _completed = completed;
+    _sequence = std::move(sequence);
     const bool tutorialIsOver = _completed >= TutorialLength();
 
     if (!SequenceMustBeDefault()) {
-        if (saved.position < _sequence.size()) {
-            _positionInSequence = saved.position;
+        if (position < _sequence.size()) {
+            _positionInSequence = position;
         } else {
             StartRandomSequence();
         }

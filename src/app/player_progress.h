@@ -33,11 +33,19 @@ public:
 
     // One more level won: moves to the next level, replacing the sequence when it ends.
     void IncLevel();
+    // Puts the progress at a catalogue level as though the player had just reached it: in
+    // the tutorial or the default sequence, at its place there with the wins that lead to
+    // it; any other level past the default part, in a sequence of that level alone. A
+    // restart resumes there. std::out_of_range naming the id when the catalogue lacks it.
+    void JumpTo(uint32_t levelId);
 
     void Load(const DataGame& data) override;
     void Save(DataGame& data) override;
 
 private:
+    // Takes the wins and, past the default part, the saved sequence and position; inside
+    // the tutorial or the default part both follow from the wins alone.
+    void Resume(uint32_t completed, std::vector<uint32_t> sequence, uint32_t position);
     bool SequenceMustBeDefault() const;
     void StartRandomSequence();
     void FinishTutorial();

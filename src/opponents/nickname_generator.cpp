@@ -14,6 +14,9 @@
 namespace game {
 namespace {
 
+// How far the plate keeps from the screen's edges, in canvas units.
+constexpr float kScreenMargin = 6;
+
 // How many UTF-16 units the text takes: characters beyond the basic plane take two.
 std::size_t Utf16Length(const std::string& text) {
     std::size_t units = 0;
@@ -72,7 +75,25 @@ void NicknameGenerator::PlaceOverAnchor(const engine::Canvas& canvas) {
     const engine::Vector3 screen = _camera->WorldToScreenPoint(transform().position());
     const bool inFront = screen.z > 0;
     _background->gameObject()->SetActive(inFront);
-    if (inFront) _background->SetAnchoredPosition(canvas.ScreenToCanvas({screen.x, screen.y}));
+    if (!inFront) return;
+    const engine::Vector2 over{screen.x, screen.y};
+    _background->SetAnchoredPosition(canvas.ScreenToCanvas(over));
+    _background->SetAnchoredPosition(canvas.ScreenToCanvas(over + ShiftOntoScreen(canvas)));
+}
+
+engine::Vector2 NicknameGenerator::ShiftOntoScreen(const engine::Canvas& canvas) const {
+    // The plate as drawn: its own rectangle and its parts, which may reach beyond it.
+    engine::Rect plate = _background->WorldRect();
+    for (const engine::RectTransform* part : _background->gameObject()->GetComponentsInChildren<engine::RectTransform>()) {
+        const engine::Rect drawn = part->WorldRect();
+        plate = engine::Rect::MinMax(glm::min(plate.min(), drawn.min()), glm::max(plate.max(), drawn.max()));
+    }
+    const engine::Rect screen = canvas.GetComponent<engine::RectTransform>()->WorldRect();
+    const engine::Vector2 margin{kScreenMargin * canvas.scaleFactor()};
+    const engine::Vector2 low = screen.min() + margin - plate.min();   // the shift that brings it in at the left or bottom
+    const engine::Vector2 high = screen.max() - margin - plate.max();  // and at the right or top
+    // A plate wider than the screen keeps its left edge in sight.
+    return glm::max(glm::min(engine::Vector2{0, 0}, high), low);
 }
 
 void NicknameGenerator::OnDisable() {

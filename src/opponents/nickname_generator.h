@@ -3,7 +3,9 @@
 // plate whose width fits the name, turned to face the camera. When the label (`_view`) is a
 // canvas it is drawn on the screen, which always faces the camera: it then becomes a root
 // of the scene when the component is created, the plate is kept over this component's
-// object, and the label lives and shows as long as this component.
+// object, held inside the screen's edges when the opponent is near or past one, and the
+// label lives and shows as long as this component. Its canvas sorts below the windows'
+// canvas (template data), so windows always cover it.
 
 #include <string>
 
@@ -42,6 +44,8 @@ protected:
 private:
     void FitBackground();
     void PlaceOverAnchor(const engine::Canvas& canvas);
+    // How far (screen pixels) the plate must move to lie inside the screen's margins.
+    engine::Vector2 ShiftOntoScreen(const engine::Canvas& canvas) const;
 
     engine::Vector2 _defaultBackgroundSize{0, 0};
     engine::Ref<engine::Camera> _camera;

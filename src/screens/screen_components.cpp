@@ -5,6 +5,7 @@
 #include "screens/level_progress_window.h"
 #include "screens/lose_window.h"
 #include "screens/main_window.h"
+#include "screens/pause_window.h"
 #include "screens/player_health_bar_ui.h"
 #include "screens/traffic_light_window.h"
 #include "screens/tutorial_window.h"
@@ -19,6 +20,7 @@ void RegisterScreenComponents() {
     LevelProgressWindow::RegisterFields();
     WinWindow::RegisterFields();
     LoseWindow::RegisterFields();
+    PauseWindow::RegisterFields();
     PlayerHealthBarUI::RegisterFields();
     BossHealthBarUI::RegisterFields();
     ConfettiBurst::RegisterFields();

@@ -22,7 +22,8 @@ void TutorialWindow::OnShowWith(PlayerControl* player) {
 void TutorialWindow::OnHided() { engine::Time::SetTimeScale(1); }
 
 void TutorialWindow::Update() {
-    if (!_input) return;
+    // While the game is paused (its time stopped) the hint neither counts nor starts it.
+    if (!_input || engine::Time::timeScale() == 0) return;
     if (_input->HasInput().Value()) {
         _timer = WAITING_TINE;
         if (_view) _view->SetActive(false);

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -41,17 +43,23 @@ engine::Waveform ReadWaveform(const json& layer, const std::string& pointer) {
     if (name == "sine") return engine::Waveform::Sine;
     if (name == "square") return engine::Waveform::Square;
     if (name == "noise") return engine::Waveform::Noise;
-    Fail(pointer + "/waveform", "expected \"sine\", \"square\" or \"noise\"");
+    if (name == "saw") return engine::Waveform::Saw;
+    if (name == "triangle") return engine::Waveform::Triangle;
+    Fail(pointer + "/waveform", "expected \"sine\", \"square\", \"saw\", \"triangle\" or \"noise\"");
 }
 
 SoundLayer ReadLayer(const json& node, const std::string& pointer) {
     RejectUnknownKeys(node, pointer,
-                      {"start", "waveform", "frequency", "duration", "amplitude", "envelope", "seed"});
+                      {"start", "waveform", "frequency", "frequencyEnd", "duration", "amplitude", "envelope",
+                       "tremolo", "lowpass", "lowpassEnd", "seed"});
     SoundLayer layer;
     engine::Tone& tone = layer.tone;
     layer.start = Number(node, pointer, "start", 0);
     tone.waveform = ReadWaveform(node, pointer);
     tone.frequency = Number(node, pointer, "frequency", tone.frequency);
+    tone.frequencyEnd = Number(node, pointer, "frequencyEnd", tone.frequencyEnd);
+    tone.lowpass = Number(node, pointer, "lowpass", tone.lowpass);
+    tone.lowpassEnd = Number(node, pointer, "lowpassEnd", tone.lowpassEnd);
     tone.duration = Number(node, pointer, "duration", tone.duration);
     tone.amplitude = Number(node, pointer, "amplitude", tone.amplitude);
     const double seed = Number(node, pointer, "seed", tone.seed);
@@ -67,7 +75,44 @@ SoundLayer ReadLayer(const json& node, const std::string& pointer) {
         tone.envelope.sustain = Number(*envelope, at, "sustain", tone.envelope.sustain);
         tone.envelope.release = Number(*envelope, at, "release", tone.envelope.release);
     }
+    if (const auto tremolo = node.find("tremolo"); tremolo != node.end()) {
+        const std::string at = pointer + "/tremolo";
+        RejectUnknownKeys(*tremolo, at, {"rate", "depth"});
+        tone.tremolo.rate = Number(*tremolo, at, "rate", tone.tremolo.rate);
+        tone.tremolo.depth = Number(*tremolo, at, "depth", tone.tremolo.depth);
+    }
     return layer;
+}
+
+// Blends the last `crossfade` seconds into the beginning and drops them, so that the
+// clip's end leads straight into its start: the last sample kept is followed, in the
+// original, by what the first sample now mostly is.
+void WrapIntoLoop(const std::string& name, std::vector<float>& mix, double crossfade, int sampleRate) {
+    const double frames = std::round(crossfade * sampleRate);
+    const double total = static_cast<double>(mix.size());
+    if (!std::isfinite(crossfade) || frames < 1 || 3 * frames > total) {
+        throw std::invalid_argument("sound recipe " + name + ": the loop's crossfade of " + std::to_string(crossfade) +
+                                    " s is not positive or longer than half the loop");
+    }
+    const auto blend = static_cast<size_t>(frames);
+    const size_t length = mix.size() - blend;
+    for (size_t i = 0; i < blend; ++i) {
+        const float in = static_cast<float>(i) / static_cast<float>(blend);
+        mix[i] = mix[i] * in + mix[length + i] * (1 - in);
+    }
+    mix.resize(length);
+}
+
+// Each recipe is synthesized once per run: a new resource root (every test sets one)
+// drops the loaded resources, and the clips, being immutable, can be shared. Resources
+// may be decoded on the loading threads.
+engine::ClipPtr RenderOnce(const std::string& name, const std::string& text) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, engine::ClipPtr> made;
+    const std::lock_guard lock(mutex);
+    engine::ClipPtr& clip = made[name + '\n' + text];
+    if (!clip) clip = RenderSoundRecipe(name, ParseSoundRecipe(text));
+    return clip;
 }
 
 }  // namespace
@@ -75,10 +120,15 @@ SoundLayer ReadLayer(const json& node, const std::string& pointer) {
 SoundRecipe ParseSoundRecipe(std::string_view text) {
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) Fail("", "not valid JSON");
-    RejectUnknownKeys(root, "", {"layers"});
+    RejectUnknownKeys(root, "", {"layers", "loop", "crossfade"});
     const auto layers = root.find("layers");
     if (layers == root.end() || !layers->is_array() || layers->empty()) Fail("/layers", "expected a list of layers");
     SoundRecipe recipe;
+    if (const auto loop = root.find("loop"); loop != root.end()) {
+        if (!loop->is_boolean()) Fail("/loop", "expected true or false");
+        recipe.loop = loop->get<bool>();
+    }
+    recipe.crossfade = Number(root, "", "crossfade", recipe.crossfade);
     for (size_t i = 0; i < layers->size(); ++i) {
         recipe.layers.push_back(ReadLayer((*layers)[i], "/layers/" + std::to_string(i)));
     }
@@ -104,6 +154,7 @@ engine::ClipPtr RenderSoundRecipe(std::string name, const SoundRecipe& recipe, i
         if (mix.size() < offset + part->samples()) mix.resize(offset + part->samples(), 0.0f);
         for (size_t i = 0; i < part->samples(); ++i) mix[offset + i] += part->Sample(i, 0);
     }
+    if (recipe.loop) WrapIntoLoop(name, mix, recipe.crossfade, sampleRate);
     const auto peak = std::ranges::max(mix, {}, [](float s) { return std::fabs(s); });
     if (std::fabs(peak) > 1.0f) {
         throw std::invalid_argument("sound recipe " + name + ": the layers sum to a peak of " +
@@ -114,7 +165,7 @@ engine::ClipPtr RenderSoundRecipe(std::string name, const SoundRecipe& recipe, i
 
 void RegisterSoundRecipeDecoder() {
     engine::Resources::RegisterDecoder(".sound.json", [](const std::string& name, const std::string& text) {
-        return std::make_unique<SoundClipAsset>(RenderSoundRecipe(name, ParseSoundRecipe(text)));
+        return std::make_unique<SoundClipAsset>(RenderOnce(name, text));
     });
 }
 

@@ -1,15 +1,21 @@
 #pragma once
 // Sound cues made in code from a small recipe: layers of enveloped tones, each starting
-// at its own time, summed into one clip. Every layer starts and ends at silence, so the
-// cue does too and never clicks. Recipes are resource files ("Sounds/TrafficLight1" is
-// Sounds/TrafficLight1.sound.json):
+// at its own time, summed into one clip. Every layer starts and ends at silence, so a
+// one-shot cue does too and never clicks. Recipes are resource files
+// ("Sounds/TrafficLight1" is Sounds/TrafficLight1.sound.json):
 //
 //   {"layers": [{"start": 0, "waveform": "sine", "frequency": 660, "duration": 0.25,
 //                "amplitude": 0.4,
 //                "envelope": {"attack": 0.005, "decay": 0.08, "sustain": 0.5, "release": 0.1}}]}
 //
-// waveform is "sine" (default), "square" or "noise" (with "seed"); the envelope's fields
-// default as the engine's tones do.
+// waveform is "sine" (default), "square", "saw", "triangle" or "noise" (with "seed"). A
+// layer may also glide in pitch ("frequencyEnd"), wobble ("tremolo": {"rate", "depth"})
+// and be softened ("lowpass", gliding to "lowpassEnd"); these and the envelope's fields
+// default as the engine's tones do (engine/audio/tone.h).
+//
+// A loop ("loop": true, for an engine's steady sound) is played over and over: its last
+// "crossfade" seconds (default 0.05) are blended into its beginning, so the end runs on
+// into the start without a seam; its layers should hold their level to the end.
 
 #include <string>
 #include <string_view>
@@ -28,6 +34,8 @@ struct SoundLayer {
 
 struct SoundRecipe {
     std::vector<SoundLayer> layers;
+    bool loop = false;
+    double crossfade = 0.05;  // seconds, loops only
 };
 
 // std::invalid_argument naming the JSON pointer of the fault: not JSON, an unknown key, a
@@ -36,7 +44,8 @@ SoundRecipe ParseSoundRecipe(std::string_view json);
 
 // The summed layers as one mono clip. std::invalid_argument, naming the layer, for a
 // recipe without layers, a negative start, a tone the synthesizer refuses, or layers
-// whose sum would exceed full scale.
+// whose sum would exceed full scale; for a loop whose crossfade is not positive or
+// longer than half of it.
 engine::ClipPtr RenderSoundRecipe(std::string name, const SoundRecipe& recipe,
                                   int sampleRate = engine::kOutputSampleRate);
 

@@ -65,7 +65,7 @@ void AutoplayBot::Update() {
         hand_.Click({area.x + area.width * 0.5f, area.y + area.height * 0.5f});
         return;
     }
-    if (PlayerControl* vehicle = RacingVehicle(*game)) driver_.Drive(*vehicle, hand_);
+    if (PlayerControl* vehicle = RacingVehicle(*game); vehicle && driver) driver->Drive(*vehicle, hand_);
 }
 
 void AutoplayBot::OnDestroy() {

@@ -1,17 +1,19 @@
 #pragma once
 // The bot that plays the whole game headless: it presses the buttons of the screen on
 // top (Play on the main screen, the way on from a win or lose screen) and drives the
-// vehicle through AutoplayDriver, all through scripted input as a player's hand would.
-// It reports every finished level as one line and asks the game to quit after the last.
+// vehicle through its profile's driver, all through scripted input as a player's hand
+// would. It reports every finished level as one line and asks the game to quit after the
+// last.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/level_result.h"
 #include "engine/core/component.h"
-#include "startup/autoplay_driver.h"
 #include "startup/autoplay_hand.h"
+#include "startup/bot_driver.h"
 
 namespace engine {
 class Button;
@@ -27,6 +29,8 @@ public:
     std::optional<int> levels;
     // Receives "level <id> <WIN|FAIL> <seconds>s" once a level's result is known.
     std::function<void(const std::string&)> report;
+    // Drives the vehicle in a race; none: the bot never touches the controls.
+    std::unique_ptr<BotDriver> driver;
 
     int finishedLevels() const { return finished_; }
 
@@ -42,7 +46,6 @@ private:
     engine::Button* ButtonToPress() const;
 
     AutoplayHand hand_;
-    AutoplayDriver driver_;
     GameLoop* followed_ = nullptr;
     int finished_ = 0;
     int levelId_ = 0;

@@ -4,9 +4,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/layer_mask.h"
-#include "engine/physics/physics.h"
 #include "engine/window/screen.h"
+#include "startup/track_probes.h"
 #include "vehicle/player_control.h"
 
 namespace game {
@@ -17,42 +16,22 @@ namespace {
 constexpr float kLookFrom = -1.0f;
 constexpr float kLookTo = 3.0f;
 constexpr float kLookStep = 0.5f;
-// Ground whose top lies further below the road the vehicle last drove on than this is a
-// pit, not the road going on.
-constexpr float kPitDrop = 2.5f;
 // How far below the vehicle the bot looks for the road: deeper than any climb it makes.
 constexpr float kProbeDepth = 60.0f;
+// It probes for the ground from a little above the vehicle, so ground rising ahead is
+// found too, and for mounds from higher still, down to a little below it.
+constexpr float kGroundProbeRise = 1.5f;
+constexpr float kMoundProbeRise = 6.0f;
+constexpr float kMoundProbeLength = 8.0f;
+// Its look for a wall runs just above the road under the vehicle.
+constexpr float kWallProbeRise = 0.2f;
 // The drag held while flying, as a share of the vehicle's longest drag: a shallow climb
 // that clears the far edge without losing much speed.
 constexpr float kClimbShare = 0.1f;
 
-// The top of the ground below x, if there is any within depth below the vehicle's
-// probe point (a little above the vehicle, so ground rising ahead is found too).
-std::optional<float> GroundTopBelow(float x, const engine::Vector3& vehicle, float depth) {
-    const engine::Vector3 from{x, vehicle.y + 1.5f, vehicle.z};
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(from, {0, -1, 0}, hit, std::max(depth, 0.0f) + 1.5f,
-                                  engine::LayerMask::GetMask("Ground"), engine::QueryTriggerInteraction::Ignore)) {
-        return std::nullopt;
-    }
-    return hit.point.y;
-}
-
-bool MoundAt(float x, const engine::Vector3& vehicle) {
-    const engine::Vector3 from{x, vehicle.y + 6.0f, vehicle.z};
-    return engine::Physics::Raycast(from, {0, -1, 0}, 8.0f, engine::LayerMask::GetMask("Water"),
-                                    engine::QueryTriggerInteraction::Collide);
-}
-
-// Solid ground rising steeply right in front of the vehicle.
-bool WallAhead(const engine::Vector3& vehicle) {
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast({vehicle.x, vehicle.y + 0.2f, vehicle.z}, {1, 0, 0}, hit, kLookTo,
-                                  engine::LayerMask::GetMask("Ground"), engine::QueryTriggerInteraction::Ignore)) {
-        return false;
-    }
-    // A slope a car can climb turns its face up; a wall faces the vehicle.
-    return hit.normal.y < 0.5f;
+// The top of the ground below x, if there is any within depth below the vehicle.
+std::optional<engine::Vector3> GroundAt(float x, const engine::Vector3& vehicle, float depth) {
+    return GroundBelow({x, vehicle.y + kGroundProbeRise, vehicle.z}, std::max(depth, 0.0f) + kGroundProbeRise);
 }
 
 }  // namespace
@@ -62,9 +41,12 @@ bool AutoplayDriver::HazardAhead(const engine::Vector3& position) const {
         const float x = position.x + ahead;
         // Only as deep as a pit starts: any ground found is the road going on.
         const float pit = *roadTop_ - kPitDrop;
-        if (!GroundTopBelow(x, position, position.y - pit) || MoundAt(x, position)) return true;
+        if (!GroundAt(x, position, position.y - pit) ||
+            MoundBelow({x, position.y + kMoundProbeRise, position.z}, kMoundProbeLength)) {
+            return true;
+        }
     }
-    return WallAhead(position);
+    return WallAhead(position + engine::Vector3{0, kWallProbeRise, 0}, kLookTo).has_value();
 }
 
 void AutoplayDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
@@ -72,7 +54,7 @@ void AutoplayDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
     // The bot flies only while it holds the drag: let go, the vehicle is on the road or
     // coming down to it, and the ground below it is the road.
     if (!roadTop_ || !hand.held()) {
-        if (const std::optional<float> top = GroundTopBelow(position.x, position, kProbeDepth)) roadTop_ = *top;
+        if (const auto ground = GroundAt(position.x, position, kProbeDepth)) roadTop_ = ground->y;
     }
     if (!roadTop_) return;
     const bool fly = vehicle.gameActive && (HazardAhead(position) || vehicle.inGround);

@@ -1,25 +1,21 @@
 #pragma once
-// How the bot drives the player's vehicle: it looks at the track just ahead (the ground
-// below the way, dig mounds, walls in front) and drags as a player would. A little before
-// a gap, a mound or a wall it presses and holds a shallow climb: the car takes off, a
-// plane reaching a mound digs in with its nose up and bursts out into flight, and a plane
-// that a ceiling holds level is freed by a short touch down. Once the way ahead is clear
-// it lets go, so the plane noses down and lands as a car.
+// How the expert bot drives the player's vehicle: it looks at the track just ahead (the
+// ground below the way, dig mounds, walls in front) and drags as a player would. A little
+// before a gap, a mound or a wall it presses and holds a shallow climb: the car takes off,
+// a plane reaching a mound digs in with its nose up and bursts out into flight, and a
+// plane that a ceiling holds level is freed by a short touch down. Once the way ahead is
+// clear it lets go, so the plane noses down and lands as a car.
 
 #include <optional>
 
 #include "engine/core/math.h"
-#include "startup/autoplay_hand.h"
+#include "startup/bot_driver.h"
 
 namespace game {
 
-class PlayerControl;
-
-class AutoplayDriver {
+class AutoplayDriver : public BotDriver {
 public:
-    // One frame of driving with hand; lets go of the pointer while the vehicle is not
-    // racing.
-    void Drive(const PlayerControl& vehicle, AutoplayHand& hand);
+    void Drive(const PlayerControl& vehicle, AutoplayHand& hand) override;
 
 private:
     // Whether a gap, a mound or a wall lies just ahead of (or under) the vehicle.

@@ -36,11 +36,20 @@ void AutoplayHand::MoveTo(engine::Vector2 position) {
     position_ = position;
 }
 
+void AutoplayHand::HoldKey(engine::KeyCode key) {
+    engine::InputScript script;
+    script.PressKey(engine::ScriptTime::Frame(0), key);
+    Play(std::move(script));
+    heldKey_ = key;
+}
+
 void AutoplayHand::Release() {
     engine::InputScript script;
-    script.ReleasePointer(engine::ScriptTime::Frame(0));
+    if (held_) script.ReleasePointer(engine::ScriptTime::Frame(0));
+    if (heldKey_) script.ReleaseKey(engine::ScriptTime::Frame(0), *heldKey_);
     Play(std::move(script));
     held_ = false;
+    heldKey_.reset();
 }
 
 bool AutoplayHand::busy() const { return engine::Input::Current().scriptPlaying(); }

@@ -1,9 +1,12 @@
 #pragma once
-// The bot's hand on the screen: it presses, drags and releases the primary pointer only
-// through scripted input, the way a player's mouse would, so the game sees nothing a
-// player could not do.
+// The bot's hand: it presses, drags and releases the primary pointer and holds keys only
+// through scripted input, the way a player's mouse and keyboard would, so the game sees
+// nothing a player could not do.
+
+#include <optional>
 
 #include "engine/core/math.h"
+#include "engine/input/key_code.h"
 
 namespace game {
 
@@ -15,15 +18,21 @@ public:
     void Press(engine::Vector2 position);
     // Moves the held (or free) pointer to position.
     void MoveTo(engine::Vector2 position);
+    // Presses key and keeps it held.
+    void HoldKey(engine::KeyCode key);
+    // Lets go of the pointer and of the key it holds.
     void Release();
 
-    bool held() const { return held_; }
+    // The pointer or a key is held.
+    bool held() const { return held_ || heldKey_.has_value(); }
+    std::optional<engine::KeyCode> heldKey() const { return heldKey_; }
     engine::Vector2 position() const { return position_; }
     // A click started at the last frame has not been released yet.
     bool busy() const;
 
 private:
     bool held_ = false;
+    std::optional<engine::KeyCode> heldKey_;
     engine::Vector2 position_{0, 0};
 };
 

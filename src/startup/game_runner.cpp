@@ -8,7 +8,10 @@
 #include <string>
 #include <thread>
 
+#include "app/g.h"
 #include "app/game_scenes.h"
+#include "app/level_settings.h"
+#include "config/game_configs.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -26,6 +29,7 @@
 #include "engine/ui/font.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
+#include "generated/configs.h"
 #include "startup/autoplay_bot.h"
 #include "startup/game_components.h"
 #include "ui/ui_demo_scene.h"
@@ -75,12 +79,24 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
 }
 
 // The bot plays from the first frame on, kept across the scene loads of start-up.
-void StartBot(std::optional<int> levels) {
+void StartBot(BotProfile profile, std::optional<int> levels) {
     auto* holder = engine::GameObject::Create("Autoplay");
     engine::GameObject::DontDestroyOnLoad(holder);
     auto* bot = holder->AddComponent<AutoplayBot>();
     bot->levels = levels;
+    bot->driver = MakeBotDriver(profile);
     bot->report = [](const std::string& line) { std::cout << line << std::endl; };
+}
+
+// A level asked for on the command line must be one the game has, which is checked
+// before anything starts so that a wrong number stops the game with a message.
+void RequireCatalogueLevel(uint32_t id) {
+    const std::unique_ptr<Configs> configs = LoadGameConfigs();
+    const LevelSettings catalogue(*configs->Get<ConfGameLevels>("@game_levels"));
+    if (catalogue.Find(id)) return;
+    std::string ids;
+    for (const LevelData& level : catalogue.GetAll()) ids += (ids.empty() ? "" : ", ") + std::to_string(level.ID());
+    throw std::runtime_error("There is no level " + std::to_string(id) + " in the game; its levels are " + ids + ".");
 }
 
 int WriteScreenshot(const engine::Renderer* renderer, const std::string& path) {
@@ -118,6 +134,8 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     RegisterAllComponents();
     engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
     engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
+    if (options.startLevel) RequireCatalogueLevel(*options.startLevel);
+    G::SetStartLevel(options.startLevel);
 
     try {
         window_ = OpenWindow(options);
@@ -140,7 +158,7 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     engine::TweenManager::Install(*engine_);
     BuildScenes(engine_->scenes());
     engine_->scenes().LoadScene(FirstScene(options));
-    if (options.autoplay) StartBot(options.levels);
+    if (options.autoplay) StartBot(*options.autoplay, options.levels);
     last_ = SteadyClock::now();
 }
 

@@ -37,11 +37,21 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
                                   "Advance every frame by S seconds instead of the real time")
                        ->check(CLI::Range(1e-4, 1.0));
     auto* seed_opt = cli.add_option("--seed", seed, "Seed of the shared random generator");
-    auto* autoplay_opt = cli.add_flag("--autoplay", options.autoplay, "A bot plays the game as a player would");
+    std::string profile;
+    auto* autoplay_opt = cli.add_option("--autoplay", profile,
+                                        "A bot plays the game as a player would: expert (when no PROFILE is "
+                                        "given), novice (as a beginner does) or idle (never steers)")
+                             ->type_name("[PROFILE]")
+                             ->expected(0, 1)
+                             ->check(CLI::IsMember(BotProfileNames()));
     int levels = 0;
     auto* levels_opt = cli.add_option("--levels", levels, "With --autoplay: quit after N levels")
                            ->check(CLI::Range(1, 1000000))
                            ->needs(autoplay_opt);
+    uint32_t start_level = 0;
+    auto* start_level_opt = cli.add_option("--start-level", start_level,
+                                           "Start at level N of the catalogue (the saved progress moves there)")
+                                ->type_name("N");
     cli.add_option("--data-dir", options.dataDir,
                    "Folder for saves and preferences (default $XDG_DATA_HOME/triform)");
     cli.add_option("--assets-dir", options.assetsDir, "Folder holding Resources/")
@@ -67,6 +77,8 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     if (dt_opt->count() > 0) options.fixedDeltaTime = fixed_dt;
     if (seed_opt->count() > 0) options.seed = seed;
     if (levels_opt->count() > 0) options.levels = levels;
+    if (start_level_opt->count() > 0) options.startLevel = start_level;
+    if (autoplay_opt->count() > 0) options.autoplay = profile.empty() ? BotProfile::Expert : *ParseBotProfile(profile);
     // Nobody watches a headless bot: it plays at 60 frames a second of game time, as fast
     // as the machine can.
     if (options.autoplay && options.headless && !options.fixedDeltaTime) options.fixedDeltaTime = 1.0 / 60.0;

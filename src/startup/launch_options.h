@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "startup/bot_profile.h"
 
 namespace game {
 
@@ -20,8 +21,9 @@ struct LaunchOptions {
     std::optional<int64_t> frames;        // stop after this many frames
     std::optional<double> fixedDeltaTime;  // seconds per frame, for deterministic runs
     std::optional<uint32_t> seed;
-    bool autoplay = false;                // a bot plays, pressing buttons and dragging as a player does
+    std::optional<BotProfile> autoplay;    // a bot plays as this profile, pressing and steering as a player does
     std::optional<int> levels;             // with autoplay: quit after this many levels
+    std::optional<uint32_t> startLevel;    // start at this catalogue level instead of the saved one
     std::string dataDir;                   // empty: the platform default
     std::string assetsDir;                 // empty: the installed assets
     engine::LogLevel logLevel = engine::LogLevel::Info;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/templates/component_registry.h"
+#include "engine/ui/button.h"
 #include "util/assets.h"
 #include "util/format.h"
 #include "util/log.h"
@@ -64,6 +65,9 @@ Window* WindowsController::CreateWindow(const Window& templateWindow, const std:
     window->OnHide.Subscribe(this, &WindowsController::OnWindowHidden);
     window->OnClose.Subscribe(this, &WindowsController::Forget);
     window->OnAfterClose.Subscribe(this, &WindowsController::RunQueueStep);
+    for (engine::Button* button : window->gameObject()->GetComponentsInChildren<engine::Button>(true)) {
+        button->onClick.Subscribe(this, &WindowsController::RaiseButtonClick);
+    }
     window->gameObject()->SetActive(false);
     return window;
 }

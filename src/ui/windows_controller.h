@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -134,6 +135,10 @@ public:
     // Closes the topmost window when it both needs the background and may be closed by it.
     void TryCloseActiveWindow();
 
+    // Raised whenever a Button of one of its windows is clicked: the one place for what
+    // every press shares (its sound).
+    engine::Event<> OnButtonClick;
+
 private:
     // Makes, registers under type, names, initialises and hides an instance of the template.
     Window* CreateWindow(const Window& templateWindow, const std::type_info& type);
@@ -145,6 +150,7 @@ private:
     void Forget(Window* window);
     void RunQueueStep(Window* window);
     void UpdateBackground(Window* topmost);
+    void RaiseButtonClick() { OnButtonClick.Raise(); }
 
     static inline engine::Ref<WindowsController> main_;
     WindowList _visibleWindows;

@@ -13,6 +13,10 @@ namespace {
 constexpr float kGrassDepth = 0.5f;
 constexpr float kRoadHalfWidth = 3.6f;
 constexpr float kLineWidth = 0.3f;
+// The road lies on the grass and its edge lines on the road, each layer on the one below
+// rather than sunk into it: faces of two colours in one plane flicker where they overlap.
+constexpr float kRoadThickness = 0.03f;
+constexpr float kLineThickness = 0.02f;
 
 using engine::Color;
 using engine::Matrix4;
@@ -69,11 +73,13 @@ void Ground(MeshWriter& out, const TrackBlock& block, const TrackPalette& palett
         out.Block(Layer(block, -kBedrock, block.depth - kBedrock, block.z0, block.z1), Shade(palette.soil, -0.3f));
     }
     out.Block(Layer(block, 0, kGrassDepth, block.z0, block.z1), palette.grass);
-    out.Block(Layer(block, 0.03f, 0.2f, -kRoadHalfWidth, kRoadHalfWidth), palette.road);
+    out.Block(Layer(block, kRoadThickness, kRoadThickness, -kRoadHalfWidth, kRoadHalfWidth), palette.road);
     for (float side : {-1.0f, 1.0f}) {
         const float inner = side * (kRoadHalfWidth - kLineWidth);
         const float outer = side * kRoadHalfWidth;
-        out.Block(Layer(block, 0.05f, 0.05f, std::min(inner, outer), std::max(inner, outer)), palette.line);
+        out.Block(Layer(block, kRoadThickness + kLineThickness, kLineThickness, std::min(inner, outer),
+                        std::max(inner, outer)),
+                  palette.line);
     }
     // Strata on the face towards the camera.
     struct Stratum {
@@ -87,7 +93,12 @@ void Ground(MeshWriter& out, const TrackBlock& block, const TrackPalette& palett
 }
 
 void Pit(MeshWriter& out, const TrackBlock& floor, const TrackSpan& gap, const TrackPalette& palette) {
-    out.Block(floor, Shade(palette.rock, -0.15f));
+    // The floor is drawn across the gap only: the part its collider has under the walls
+    // would share the walls' faces.
+    TrackBlock shown = floor;
+    shown.x0 = gap.x0;
+    shown.x1 = gap.x1;
+    out.Block(shown, Shade(palette.rock, -0.15f));
     const float width = gap.x1 - gap.x0;
     const int count = std::max(1, static_cast<int>(width / 2.5f));
     for (int i = 0; i < count; ++i) {
@@ -147,20 +158,21 @@ void FinishGate(MeshWriter& out, const TrackLayout& layout, float halfWidth) {
         const float z = side * (halfWidth + 0.4f);
         out.Block({at.x - 0.3f, at.x + 0.3f, at.y + kPostHeight, at.y + kPostHeight, kPostHeight, z - 0.3f, z + 0.3f}, post);
     }
-    // The banner: two rows of black and white squares.
+    // The banner between the posts: two rows of black and white squares.
     constexpr int kSquares = 12;
-    const float size = (2 * halfWidth + 1.4f) / kSquares;
+    const float size = (2 * halfWidth + 0.2f) / kSquares;
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < kSquares; ++i) {
-            const float z = -halfWidth - 0.7f + size * static_cast<float>(i);
+            const float z = -halfWidth - 0.1f + size * static_cast<float>(i);
             const float top = at.y + kPostHeight - size * static_cast<float>(row);
             const bool dark = (i + row) % 2 == 0;
             out.Block({at.x - 0.2f, at.x + 0.2f, top, top, size, z, z + size},
                       dark ? Color{0.08f, 0.08f, 0.1f, 1} : Color{1, 1, 1, 1});
         }
     }
-    // The line on the road.
-    out.Block({at.x - 0.5f, at.x + 0.5f, at.y + 0.07f, at.y + 0.07f, 0.05f, -kRoadHalfWidth, kRoadHalfWidth},
+    // The line on the road, over its edge lines.
+    const float lineTop = at.y + kRoadThickness + 2 * kLineThickness;
+    out.Block({at.x - 0.5f, at.x + 0.5f, lineTop, lineTop, kLineThickness, -kRoadHalfWidth, kRoadHalfWidth},
               Color{1, 1, 1, 1});
 }
 

@@ -6,6 +6,7 @@
 #include "vehicle/timed_destroy.h"
 #include "vehicle/track_builder.h"
 #include "vehicle/track_form_switch.h"
+#include "vehicle/vehicle_sounds.h"
 #include "vehicle/win_or_lose.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void RegisterVehicleComponents() {
     PlayerControl::RegisterFields();
     SkyLimiter::RegisterFields();
     TimedDestroy::RegisterFields();
+    VehicleSounds::RegisterFields();
     WinOrLose::RegisterFields();
 }
 

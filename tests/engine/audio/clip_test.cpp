@@ -53,6 +53,67 @@ TEST(SynthesizeClip, WavesHaveTheirPitchLengthAndPeak) {
     EXPECT_NEAR(SignChanges(*square), 20, 1);
 }
 
+// Sign changes of frames [from, from + count).
+int SignChangesIn(const AudioClip& clip, size_t from, size_t count) {
+    int changes = 0;
+    for (size_t i = from + 1; i < from + count; ++i) changes += (clip.data()[i - 1] < 0) != (clip.data()[i] < 0);
+    return changes;
+}
+
+// The mean step from one sample to the next: how much high frequency there is.
+double Roughness(const AudioClip& clip, size_t from, size_t count) {
+    double sum = 0;
+    for (size_t i = from + 1; i < from + count; ++i) sum += static_cast<double>(std::abs(clip.data()[i] - clip.data()[i - 1]));
+    return sum / static_cast<double>(count - 1);
+}
+
+TEST(SynthesizeClip, SawAndTriangleStartAtSilenceAndHaveTheirPitchAndPeak) {
+    for (const Waveform waveform : {Waveform::Saw, Waveform::Triangle}) {
+        const auto clip = SynthesizeClip("hum", Tone{.waveform = waveform, .frequency = 500, .duration = 0.02, .amplitude = 0.4, .envelope = {0, 0, 1, 0}}, kRate);
+        EXPECT_NEAR(clip->data()[0], 0, 1e-6) << static_cast<int>(waveform);
+        EXPECT_NEAR(Peak(*clip), 0.4f, 0.01f) << static_cast<int>(waveform);
+        EXPECT_NEAR(SignChanges(*clip), 20, 1) << static_cast<int>(waveform);  // ten periods
+    }
+}
+
+TEST(SynthesizeClip, AGlideMovesEvenlyInPitch) {
+    // 1000 Hz to 4000 Hz in a second: two octaves, so 2000 Hz half-way.
+    const auto clip = SynthesizeClip("rise", Tone{.frequency = 1000, .frequencyEnd = 4000, .duration = 1, .envelope = {0, 0, 1, 0}}, kRate);
+    const size_t tenMs = kRate / 100;
+    EXPECT_NEAR(SignChangesIn(*clip, 0, tenMs), 20, 2);
+    EXPECT_NEAR(SignChangesIn(*clip, clip->samples() / 2, tenMs), 40, 2);
+    EXPECT_NEAR(SignChangesIn(*clip, clip->samples() - tenMs, tenMs), 80, 2);
+}
+
+TEST(SynthesizeClip, TremoloDipsTheLevelByItsDepthAtItsRate) {
+    const Tone tone{.waveform = Waveform::Square, .frequency = 100, .duration = 1, .amplitude = 1.0, .envelope = {0, 0, 1, 0}, .tremolo = {.rate = 2, .depth = 0.5}};
+    const auto clip = SynthesizeClip("beat", tone, 1000);
+    struct Case {
+        double time, level;
+    };
+    for (const Case& c : {Case{0, 1}, Case{0.125, 0.75}, Case{0.25, 0.5}, Case{0.5, 1}, Case{0.75, 0.5}}) {
+        const auto frame = static_cast<size_t>(c.time * 1000);
+        EXPECT_NEAR(std::abs(clip->data()[frame]), c.level, 1e-6) << "at " << c.time << " s";
+    }
+}
+
+TEST(SynthesizeClip, ALowPassSoftensTheWaveAndKeepsItsPeak) {
+    Tone hiss{.waveform = Waveform::Noise, .duration = 0.5, .amplitude = 0.6, .envelope = {0, 0, 1, 0}};
+    const auto raw = SynthesizeClip("raw", hiss, kRate);
+    hiss.lowpass = 300;
+    const auto rumble = SynthesizeClip("rumble", hiss, kRate);
+    EXPECT_NEAR(Peak(*rumble), 0.6f, 1e-5f);
+    const size_t all = rumble->samples();
+    EXPECT_LT(Roughness(*rumble, 0, all), Roughness(*raw, 0, all) / 20);
+
+    // Opening up from 200 Hz to 8 kHz: the end is far brighter than the start.
+    hiss.lowpass = 200;
+    hiss.lowpassEnd = 8000;
+    const auto whoosh = SynthesizeClip("whoosh", hiss, kRate);
+    const size_t tenth = all / 10;
+    EXPECT_GT(Roughness(*whoosh, all - tenth, tenth), 5 * Roughness(*whoosh, 0, tenth));
+}
+
 TEST(SynthesizeClip, NoiseRepeatsForItsSeedAndStaysInRange) {
     Tone noise{.waveform = Waveform::Noise, .duration = 0.05, .amplitude = 0.8, .envelope = {0, 0, 1, 0}, .seed = 7};
     const auto a = SynthesizeClip("hiss", noise);
@@ -96,6 +157,12 @@ TEST(SynthesizeClip, BadTonesNameTheField) {
         {[](Tone& t) { t.envelope.attack = -1; }, "envelope.attack"},
         {[](Tone& t) { t.envelope.sustain = 2; }, "envelope.sustain"},
         {[nan](Tone& t) { t.waveform = Waveform::Noise, t.envelope.release = nan; }, "envelope.release"},
+        {[](Tone& t) { t.frequencyEnd = kRate; }, "frequencyEnd"},
+        {[](Tone& t) { t.waveform = Waveform::Saw, t.frequencyEnd = -1; }, "frequencyEnd"},
+        {[](Tone& t) { t.tremolo.rate = -2; }, "tremolo.rate"},
+        {[](Tone& t) { t.tremolo.depth = 1.5; }, "tremolo.depth"},
+        {[nan](Tone& t) { t.lowpass = nan; }, "lowpass"},
+        {[](Tone& t) { t.lowpassEnd = 500; }, "lowpassEnd"},  // nothing to glide from
     };
     for (const Case& c : cases) {
         Tone tone;

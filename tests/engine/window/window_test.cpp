@@ -49,6 +49,16 @@ TEST_F(WindowTest, PumpHandsFocusAndQuitToTheApplicationAndEveryEventToListeners
     EXPECT_EQ(heard, (std::vector<Uint32>{SDL_WINDOWEVENT, SDL_WINDOWEVENT, SDL_KEYDOWN, SDL_QUIT}));
 }
 
+TEST_F(WindowTest, TheWindowsCloseButtonAsksToQuit) {
+    engine::Window window(Offscreen(90, 160));
+    window.PumpEvents();
+    SDL_Event close = WindowEvent(SDL_WINDOWEVENT_CLOSE);
+    close.window.windowID = SDL_GetWindowID(window.native());
+    ASSERT_EQ(SDL_PushEvent(&close), 1) << SDL_GetError();
+    window.PumpEvents();
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
 TEST_F(WindowTest, ResizeChangesTheScreenSize) {
     engine::Window window(Offscreen(90, 160));
     EXPECT_EQ(engine::Screen::width(), 90);

@@ -192,6 +192,38 @@ TEST_F(PlayerProgressTest, SavingKeepsTheLevelRewardRecordAsLoaded) {
     EXPECT_EQ(written.progress.levelReward.progress, 37.5f);
 }
 
+TEST_F(PlayerProgressTest, JumpingToALevelIsAsThoughThePlayerHadJustReachedIt) {
+    LoadSettings();
+    struct Case {
+        uint32_t level;
+        uint32_t wins;  // that lead to it
+        bool tutorialIsOver;
+        uint32_t next;  // after a win; 0: a random sequence starts
+    };
+    for (const Case c : {Case{1, 0, false, 2}, Case{2, 1, false, 5}, Case{3, 3, true, 4}, Case{6, 5, true, 0}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        PlayerProgress progress;
+        progress.Load(RecordOf(4, 2, {5, 3, 4}));
+        progress.JumpTo(c.level);
+        EXPECT_EQ(progress.LevelId(), c.level);
+        EXPECT_EQ(progress.Level(), c.wins);
+        EXPECT_EQ(progress.TutorialIsOver().Value(), c.tutorialIsOver);
+        EXPECT_EQ(Restarted(progress)->LevelId(), c.level) << "a restart resumes there";
+        progress.IncLevel();
+        if (c.next != 0) {
+            EXPECT_EQ(progress.LevelId(), c.next);
+        } else {
+            EXPECT_EQ(progress.Sequence().size(), 3u);
+            EXPECT_EQ(progress.PositionInSequence(), 0u);
+        }
+    }
+
+    PlayerProgress progress;
+    progress.Load(RecordOf(4, 2, {5, 3, 4}));
+    EXPECT_THROW(progress.JumpTo(9), std::out_of_range);
+    EXPECT_EQ(progress.LevelId(), 4u) << "a level the catalogue lacks changes nothing";
+}
+
 TEST_F(PlayerProgressTest, TheCurrentLevelNeedsASequence) {
     LoadSettings();
     const PlayerProgress progress;

@@ -1,15 +1,19 @@
 // The shipped opponent and crown templates load and make a complete opponent: three form
 // models with the car showing, its trails, the crown anchor and the name plate.
+#include <gmock/gmock.h>
+
 #include <string>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/spline/path_follower.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/screen.h"
 #include "opponents/nickname_generator.h"
 #include "opponents/police.h"
 #include "opponents_fixture.h"
+#include "support/screen_layout.h"
 #include "util/assets.h"
 
 namespace {
@@ -75,6 +79,28 @@ TEST_F(ShippedTemplates, TheNamePlateIsDrawnOverTheOpponentAndHiddenBehindTheCam
     eye->transform().SetPosition({0, 6, 30});  // the opponent is now behind the camera
     Frames(1);
     EXPECT_FALSE(plate->activeSelf());
+}
+
+TEST_F(ShippedTemplates, TheNamePlateStaysInsideTheScreenWhereverTheOpponentIs) {
+    engine::UiSystem& ui = engine::UiSystem::Install(engine);
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->AddComponent<engine::Camera>()->isMainCamera = true;
+    eye->transform().SetPosition({0, 3, -18});
+    GameObject* opponent = game::Assets::Create<GameObject>("Objects/Opponent/Opponent");
+    auto* nickname = opponent->GetComponentInChildren<game::NicknameGenerator>();
+    nickname->SetName("CloudHopper");  // among the longest configured names
+    for (const engine::Vector2 size : uitest::kPhoneAndTabletSizes) {
+        engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        ui.SetScreenSize(size);
+        // In sight, and beyond each edge of the view.
+        for (const engine::Vector3 at : {engine::Vector3{0, 0, 0}, engine::Vector3{-60, 0, 0}, engine::Vector3{60, 0, 0},
+                                         engine::Vector3{0, 40, 0}, engine::Vector3{0, -40, 0}}) {
+            opponent->transform().SetPosition(at);
+            Frames(2);  // the canvas fits the new screen, then the plate follows the opponent
+            EXPECT_THAT(uitest::LayoutFaults(*nickname->_view, size), testing::IsEmpty())
+                << uitest::SizeName(size) << ", the opponent at " << at.x << ", " << at.y;
+        }
+    }
 }
 
 TEST_F(ShippedTemplates, EveryPartOfTheModelsIsAValidShape) {

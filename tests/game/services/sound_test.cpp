@@ -8,6 +8,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/resources/resources.h"
 #include "services/services_components.h"
+#include "engine/audio/tone.h"
 #include "services/sound_recipe.h"
 #include "support/audio_fixture.h"
 #include "support/services_fixture.h"
@@ -45,9 +46,12 @@ protected:
     }
 };
 
-TEST_F(SoundTest, EveryShippedCueIsAudibleAndStartsAndEndsAtSilence) {
+TEST_F(SoundTest, EveryShippedCueIsAudibleAndNeverClicks) {
     Sound::Init();
-    for (const char* name : {"TrafficLight1", "TrafficLight2", "window_open", "window_close"}) {
+    // The game's own cues, and those the hazards and coins of the track will play.
+    for (const char* name : {"TrafficLight1", "TrafficLight2", "window_open", "window_close", "button_click", "takeoff",
+                             "landing", "drill_in", "drill_out", "win", "lose", "hit", "explosion", "coin",
+                             "engine_car", "engine_plane", "engine_drill"}) {
         const engine::ClipPtr& clip = Entry(name).clip;
         ASSERT_TRUE(clip) << name;
         const auto& s = clip->data();
@@ -56,6 +60,14 @@ TEST_F(SoundTest, EveryShippedCueIsAudibleAndStartsAndEndsAtSilence) {
         const double rms = std::sqrt(energy / static_cast<double>(s.size()));
         EXPECT_GT(rms, 0.05) << name;
         EXPECT_GT(clip->length(), 0.05f) << name;
+        if (Entry(name).loop) {
+            // A loop runs on from its end into its start: that step is no bigger than
+            // the steps inside it.
+            float largestStep = 0;
+            for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+            EXPECT_LE(std::fabs(s.front() - s.back()), largestStep) << name;
+            continue;
+        }
         // No click: the first and last milliseconds rise from and fall to nothing.
         const size_t ms = static_cast<size_t>(clip->frequency() / 1000);
         for (size_t i = 0; i < ms; ++i) {
@@ -196,9 +208,12 @@ TEST(SoundRecipe, FaultsNameTheirPlace) {
         {"[1", "sound recipe /: not valid JSON"},
         {R"({"layers": []})", "sound recipe /layers: expected a list of layers"},
         {R"({"layers": [{"frequncy": 3}]})", "sound recipe /layers/0/frequncy: unknown key"},
-        {R"({"layers": [{"waveform": "saw"}]})", "sound recipe /layers/0/waveform: expected"},
+        {R"({"layers": [{"waveform": "organ"}]})", "sound recipe /layers/0/waveform: expected"},
         {R"({"layers": [{"envelope": {"sustain": "x"}}]})", "sound recipe /layers/0/envelope/sustain: expected a number"},
         {R"({"layers": [{"seed": 1.5}]})", "sound recipe /layers/0/seed: expected a whole number"},
+        {R"({"layers": [{"tremolo": {"speed": 2}}]})", "sound recipe /layers/0/tremolo/speed: unknown key"},
+        {R"({"layers": [{"lowpass": "dark"}]})", "sound recipe /layers/0/lowpass: expected a number"},
+        {R"({"loop": 1, "layers": [{}]})", "sound recipe /loop: expected true or false"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -206,6 +221,39 @@ TEST(SoundRecipe, FaultsNameTheirPlace) {
             ADD_FAILURE() << text;
         } catch (const std::invalid_argument& error) {
             EXPECT_THAT(error.what(), testing::StartsWith(message)) << text;
+        }
+    }
+}
+
+TEST(SoundRecipe, ALayerIsTheEnginesToneWithEveryKeyItGives) {
+    const game::SoundRecipe recipe = game::ParseSoundRecipe(R"({"layers": [{"waveform": "saw", "frequency": 200,
+        "frequencyEnd": 400, "duration": 0.3, "amplitude": 0.4, "lowpass": 900, "lowpassEnd": 3000,
+        "tremolo": {"rate": 8, "depth": 0.25}, "envelope": {"attack": 0.01, "decay": 0.05, "sustain": 0.7, "release": 0.1}}]})");
+    const engine::Tone tone{.waveform = engine::Waveform::Saw, .frequency = 200, .frequencyEnd = 400, .duration = 0.3,
+                            .amplitude = 0.4, .envelope = {0.01, 0.05, 0.7, 0.1}, .tremolo = {.rate = 8, .depth = 0.25},
+                            .lowpass = 900, .lowpassEnd = 3000};
+    EXPECT_EQ(game::RenderSoundRecipe("x", recipe, 8000)->data(), engine::SynthesizeClip("x", tone, 8000)->data());
+}
+
+TEST(SoundRecipe, ALoopBlendsItsTailIntoItsStart) {
+    const char* layer = R"({"frequency": 50, "duration": 0.5, "envelope": {"attack": 0, "release": 0}})";
+    const auto plain = game::RenderSoundRecipe("plain", game::ParseSoundRecipe(std::string(R"({"layers": [)") + layer + "]}"), 1000);
+    const auto loop = game::RenderSoundRecipe(
+        "loop", game::ParseSoundRecipe(std::string(R"({"loop": true, "crossfade": 0.1, "layers": [)") + layer + "]}"), 1000);
+    ASSERT_EQ(loop->samples(), 400u);  // the last 0.1 s went into the start
+    const auto& p = plain->data();
+    const auto& l = loop->data();
+    EXPECT_EQ(l[0], p[400]) << "the start is where the end leads";
+    EXPECT_FLOAT_EQ(l[50], 0.5f * p[50] + 0.5f * p[450]);
+    for (size_t i = 100; i < 400; ++i) ASSERT_EQ(l[i], p[i]) << i;
+
+    for (const char* crossfade : {"0", "0.2", "-1"}) {
+        const std::string text = std::string(R"({"loop": true, "crossfade": )") + crossfade + R"(, "layers": [)" + layer + "]}";
+        try {
+            game::RenderSoundRecipe("bad", game::ParseSoundRecipe(text), 1000);
+            ADD_FAILURE() << crossfade;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("crossfade")) << crossfade;
         }
     }
 }

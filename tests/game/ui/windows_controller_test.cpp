@@ -302,5 +302,22 @@ TEST_F(WindowsTest, TheTimedSequencesWaitForWindowsAndTheirCloses) {
     EXPECT_EQ(windows->GetWindow<PlainWindow>(), nullptr);
 }
 
+TEST_F(WindowsTest, EveryButtonOfAWindowReportsItsClickAlsoOneShownLater) {
+    int clicks = 0;
+    windows->OnButtonClick.Subscribe([&clicks] { ++clicks; });
+    auto* window = windows->ShowWindow<ButtonsWindow>();
+    ASSERT_NE(window, nullptr);
+    Frames(1);
+    Click({155, 320});
+    EXPECT_EQ(clicks, 1);
+    Click({205, 320});  // the right button is still hidden
+    Click({10, 10});    // beside the window
+    EXPECT_EQ(clicks, 1);
+    window->transform().Find("Right")->gameObject()->SetActive(true);
+    Frames(1);
+    Click({205, 320});
+    EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
 }  // namespace windowstest

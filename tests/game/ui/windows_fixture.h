@@ -89,6 +89,7 @@ protected:
     void OnShowed() override { ++showed; }
     void OnShowWith(int number) override { deliveries.push_back(number); }
 };
+class ButtonsWindow : public CountingWindow {};  // two buttons, the second hidden at first
 class BrokenWindow : public CountingWindow {};  // an animator without settings
 class MissingWindow : public CountingWindow {};  // has no template
 
@@ -112,6 +113,20 @@ inline const char* kSlideController = R"({
   ]
 })";
 
+// 100x100 in the middle of the screen: a button in the left half and a hidden one in the
+// right half.
+inline const char* kButtonsWindow = R"({
+  "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}, {"type": "ButtonsWindow"}],
+  "children": [
+    {"name": "Left", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]},
+      {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Right", "active": false, "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"type": "Image"}, {"type": "Button"}]}
+  ]
+})";
+
 class WindowsTest : public uitest::UiTest {
 protected:
     WindowsTest() {
@@ -127,6 +142,7 @@ protected:
         Register<ArgsWindow>("ArgsWindow");
         Register<AnimatedWindow>("AnimatedWindow");
         Register<AnimatedArgsWindow>("AnimatedArgsWindow");
+        Register<ButtonsWindow>("ButtonsWindow");
         Register<BrokenWindow>("BrokenWindow");
         Register<MissingWindow>("MissingWindow");
 
@@ -145,6 +161,7 @@ protected:
                                 {"type": "WindowAnimationSettings", "openAnimation": "Left", "closeAnimation": "Right"})");
         }
         WriteWindow("BrokenWindow", R"(, {"type": "Animator", "controller": "@res:UI/Windows/Slide"})");
+        engine_test::WriteText(root / "UI/Windows/ButtonsWindow.prefab.json", kButtonsWindow);
         engine::Resources::SetRoot(root);
 
         ui.SetScreenSize({360, 640});

@@ -1,0 +1,23 @@
+#pragma once
+// What the bots find of the track in the vehicle's lane: the ground's top or a dig
+// mound's top straight below a point, a wall straight ahead. Each answer is a point on
+// the track, so a bot that plays from the screen can ask whether the camera shows it.
+
+#include <optional>
+
+#include "engine/core/math.h"
+
+namespace game {
+
+// Ground whose top lies further below the road the vehicle last drove on than this is a
+// pit, not the road going on.
+inline constexpr float kPitDrop = 2.5f;
+
+// The top of the ground straight below from, if there is any within depth.
+std::optional<engine::Vector3> GroundBelow(const engine::Vector3& from, float depth);
+// The top of a dig mound straight below from, if there is one within depth.
+std::optional<engine::Vector3> MoundBelow(const engine::Vector3& from, float depth);
+// Where solid ground rises steeply within reach straight ahead (+x) of from.
+std::optional<engine::Vector3> WallAhead(const engine::Vector3& from, float reach);
+
+}  // namespace game
