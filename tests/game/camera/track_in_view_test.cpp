@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,19 +15,14 @@
 #include "app/g.h"
 #include "app/game_loop.h"
 #include "app/level.h"
-#include "app/level_settings.h"
 #include "app/session.h"
-#include "config/game_configs.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
-#include "engine/resources/resources.h"
 #include "game/app/startup_state.h"
-#include "generated/configs.h"
-#include "save/game_data.h"
-#include "save/persister.h"
+#include "levels/catalogue.h"
 #include "startup/game_runner.h"
 #include "support/temp_dir.h"
 #include "vehicle/player_control.h"
@@ -40,27 +33,6 @@ using engine::Vector3;
 using game::PlayerControl;
 
 constexpr float kLookAheadSeconds = 1.5f;
-
-// The ids of the catalogue, read from the shipped bundle as the game reads it.
-std::vector<uint32_t> CatalogueLevelIds() {
-    engine::Resources::SetRoot(std::filesystem::path(TRIFORM_TEST_ASSETS) / "Resources");
-    const std::unique_ptr<game::Configs> configs = game::LoadGameConfigs();
-    const game::LevelSettings catalogue(*configs->Get<game::ConfGameLevels>("@game_levels"));
-    std::vector<uint32_t> ids;
-    for (const game::LevelData& level : catalogue.GetAll()) ids.push_back(level.ID());
-    return ids;
-}
-
-// A save whose current level is id: past the tutorial and the default sequence, in a
-// sequence of that level alone.
-void SaveProgressAt(uint32_t id) {
-    game::DataSave save;
-    save.local.progress.completed = 1000;
-    save.local.progress.sequence = std::vector<uint32_t>{id};
-    save.remote = save.local;
-    ASSERT_TRUE(game::Persister::SaveToFile(save, game::GameData::DefaultDataFile(), game::GameData::DeviceSecret())
-                    .IsOk());
-}
 
 struct Sight {
     const char* what;
@@ -96,14 +68,11 @@ float InsideBy(const engine::Camera& camera, const Vector3& point) {
     return std::min({viewport.x, 1 - viewport.x, viewport.y, 1 - viewport.y});
 }
 
-class TrackInViewTest : public ::testing::TestWithParam<uint32_t> {
+class TrackInViewTest : public ::testing::TestWithParam<game::LevelData> {
 protected:
     void SetUp() override {
         engine::Application::Reset();
         game::app_test::ForgetStartupState();
-        engine::ApplicationConfig config;
-        config.dataDir = data_.Path().string();
-        engine::Application::Configure(config);
     }
     void TearDown() override {
         engine::Application::Reset();
@@ -111,12 +80,13 @@ protected:
         engine::LayerTable::SetActive(engine::LayerTable());
     }
 
-    game::LaunchOptions BotRun() const {
+    game::LaunchOptions ExpertRun(uint32_t level) const {
         game::LaunchOptions options;
         options.headless = true;
         options.fixedDeltaTime = 1.0 / 60.0;
         options.seed = 7;
-        options.autoplay = true;
+        options.autoplay = game::BotProfile::Expert;
+        options.startLevel = level;
         options.levels = 1;
         options.dataDir = data_.Path().string();
         options.logLevel = engine::LogLevel::Error;
@@ -127,9 +97,8 @@ protected:
 };
 
 TEST_P(TrackInViewTest, TheCameraShowsTheVehicleTheGroundBelowAndTheWayAhead) {
-    const uint32_t id = GetParam();
-    SaveProgressAt(id);
-    game::GameRunner runner(BotRun());
+    const uint32_t id = GetParam().ID();
+    game::GameRunner runner(ExpertRun(id));
 
     bool racing = false;
     bool won = false;
@@ -179,9 +148,8 @@ TEST_P(TrackInViewTest, TheCameraShowsTheVehicleTheGroundBelowAndTheWayAhead) {
     RecordProperty("closest_to_the_edge", std::to_string(closest));
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, TrackInViewTest, ::testing::ValuesIn(CatalogueLevelIds()),
-                         [](const ::testing::TestParamInfo<uint32_t>& level) {
-                             return "Level" + std::to_string(level.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Catalogue, TrackInViewTest,
+                         ::testing::ValuesIn(game::levels::ReadCatalogue(TRIFORM_TEST_ASSETS)),
+                         [](const auto& level) { return "Level" + std::to_string(level.param.ID()); });
 
 }  // namespace

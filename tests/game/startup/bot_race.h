@@ -1,11 +1,13 @@
 #pragma once
 // A shipped level raced headless for the bots' drivers: the engine with every component
 // registered, the shipped layers and resources, input on a phone-sized screen, the real
-// vehicle and opponent, and a main camera that follows the vehicle as the race camera
-// does (or looks away, for a driver that plays from the screen).
+// vehicle and opponent, and a main camera that stands and looks where the shipped rig's
+// race camera does from the vehicle (or looks away, for a driver that plays from the
+// screen).
 
 #include <string>
 
+#include "engine/cameras/virtual_camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -35,6 +37,10 @@ public:
         input_->SetScreenSize(540, 960);
         engine::Screen::SetSize(540, 960);
 
+        const auto* rig = engine::Resources::Load<engine::GameObject>("Main/CameraController");
+        const auto& race = *rig->transform().Find("Cameras/CM Play")->gameObject()->GetComponent<engine::VirtualCamera>();
+        eyeOffset_ = race.followOffset;
+        lookOffset_ = race.lookAtOffset;
         camera_ = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         camera_->isMainCamera = true;
         camera_->fieldOfView = 60;
@@ -80,15 +86,15 @@ public:
     int frames() const { return frames_; }
 
 private:
-    // Where the race camera looks from and at, from the vehicle.
-    static inline const engine::Vector3 kEyeOffset{4, 7, -28};
-    static inline const engine::Vector3 kLookOffset{4, 3.5f, 0};
-
     void Follow() {
         const engine::Vector3 at = player_->transform().position();
-        camera_->transform().SetPosition(at + kEyeOffset);
-        camera_->transform().LookAt(lookAway_ ? at + kEyeOffset + engine::Vector3{0, 100, 1} : at + kLookOffset);
+        camera_->transform().SetPosition(at + eyeOffset_);
+        camera_->transform().LookAt(lookAway_ ? at + eyeOffset_ + engine::Vector3{0, 100, 1} : at + lookOffset_);
     }
+
+    // Where the race camera looks from and at, from the vehicle.
+    engine::Vector3 eyeOffset_{0, 0, 0};
+    engine::Vector3 lookOffset_{0, 0, 0};
 
     engine::LayerTable saved_;
     engine::Engine engine_;
