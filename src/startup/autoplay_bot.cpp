@@ -59,6 +59,12 @@ void AutoplayBot::Update() {
     if (game != followed_) Follow(*game);
     if (hand_.busy()) return;
 
+    if (lastResultAt_) {
+        constexpr double kLongestWaitForTheResultScreen = 10;
+        const bool waitedEnough = static_cast<double>(engine::Time::time()) - *lastResultAt_ > kLongestWaitForTheResultScreen;
+        if (ButtonToPress() || waitedEnough) engine::Application::RequestQuit();
+        return;
+    }
     if (engine::Button* button = ButtonToPress()) {
         if (hand_.held()) hand_.Release();
         const engine::Rect area = button->GetComponent<engine::RectTransform>()->WorldRect();
@@ -90,7 +96,7 @@ void AutoplayBot::OnComplete(EnumLevelResult result) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(engine::Time::time()) - launchedAt_);
     if (report) report("level " + std::to_string(levelId_) + " " + ResultName(result) + " " + seconds + "s");
-    if (levels && finished_ >= *levels) engine::Application::RequestQuit();
+    if (levels && finished_ >= *levels) lastResultAt_ = static_cast<double>(engine::Time::time());
 }
 
 engine::Button* AutoplayBot::ButtonToPress() const {

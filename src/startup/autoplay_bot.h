@@ -50,6 +50,10 @@ private:
     int finished_ = 0;
     int levelId_ = 0;
     double launchedAt_ = 0;
+    // After the last level: the game time of its result. The run ends once the result
+    // screen offers its way on (unpressed, so a last-frame screenshot shows that screen),
+    // or a few seconds later if it never does.
+    std::optional<double> lastResultAt_;
 };
 
 }  // namespace game
