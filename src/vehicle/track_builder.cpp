@@ -11,6 +11,7 @@
 #include "engine/render/mesh_generators.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/templates/component_registry.h"
+#include "opponents/police.h"
 #include "vehicle/track_scenery.h"
 
 namespace game {
@@ -114,7 +115,12 @@ void TrackBuilder::BuildPath() {
     points.reserve(layout_.path.size());
     for (const engine::Vector3& position : layout_.path) points.push_back({position, {0, 1, 0}, 1});
     path_->SetPoints(points, engine::SplineSpace::Local);
-    if (_opponent) _opponent->spline = path_;
+    if (!_opponent) return;
+    _opponent->spline = path_;
+    if (opponentSpeed <= 0) return;
+    _opponent->followSpeed = opponentSpeed;
+    // The opponent's Police hands its speed to the follower before the first frame.
+    if (auto* police = _opponent->GetComponent<Police>()) police->speed = opponentSpeed;
 }
 
 TrackPalette TrackBuilder::Palette() const {
@@ -159,6 +165,7 @@ void TrackBuilder::RegisterFields() {
         .Field("skyColor", &TrackBuilder::skyColor)
         .Field("scenerySeed", &TrackBuilder::scenerySeed)
         .Field("_opponent", &TrackBuilder::_opponent)
+        .Field("opponentSpeed", &TrackBuilder::opponentSpeed)
         .Field("_finish", &TrackBuilder::_finish)
         .Field("_skyLimiter", &TrackBuilder::_skyLimiter);
 }

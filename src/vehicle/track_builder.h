@@ -3,7 +3,7 @@
 // made: ground with colliders on the layer "Ground" (boxes, slopes as exact meshes), pits
 // under the gaps, dig volumes on the layer "Water" that the drill goes through, rock
 // ceilings with a sky limiter filling the room under each, the opponent's path (handed to
-// the opponent's path follower), the finish moved onto the finish line, and the meshes
+// the opponent's path follower, with the level's pace along it), the finish moved onto the finish line, and the meshes
 // that draw all of it with the scenery around it.
 
 #include <memory>
@@ -35,6 +35,9 @@ struct TrackBuilderFields {
     engine::Color skyColor{0.55f, 0.80f, 0.95f, 1};  // the main camera clears to it
     int scenerySeed = 1;
     engine::Ref<engine::PathFollower> _opponent;     // set on the track's path
+    // The opponent's pace along the path, which sets how hard the level is; 0 keeps the
+    // opponent's own.
+    float opponentSpeed = 0;
     engine::Ref<engine::GameObject> _finish;         // moved onto the finish line
     // An inactive object with a trigger BoxCollider (and the sky limiter) that is copied
     // into the room under every ceiling; required when the track has a ceiling.

@@ -146,6 +146,19 @@ TEST_F(TrackBuilderTest, TheOpponentFollowsThePathPastTheFinish) {
     EXPECT_GT(Child("Opponent")->transform().position().x, layout.finish.x);
 }
 
+TEST_F(TrackBuilderTest, TheLevelSetsTheOpponentsPaceOrKeepsItsOwn) {
+    const struct {
+        const char* trackFields;
+        float speed;
+    } cases[] = {{"", 14}, {R"(, "opponentSpeed": 17.5)", 17.5f}};
+    for (const auto& c : cases) {
+        MakeLevel(trackstest::kMixedSegments, c.trackFields);
+        Frames(1);  // the opponent's Police hands its speed on before the first frame
+        EXPECT_FLOAT_EQ(Child("Opponent")->GetComponent<engine::PathFollower>()->followSpeed, c.speed)
+            << "track fields: " << c.trackFields;
+    }
+}
+
 TEST_F(TrackBuilderTest, ItDrawsTheTrackAndItsScenery) {
     MakeLevel();
     for (const char* name : {"Track/Track Mesh", "Track/Scenery"}) {

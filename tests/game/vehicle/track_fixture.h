@@ -1,6 +1,6 @@
 #pragma once
 // A level-like template around a track builder, built with the project's layer table in
-// force: the track, an opponent on a path follower, a finish and the sky limiter's volume.
+// force: the track, an opponent (a path follower and its Police), a finish and the sky limiter's volume.
 
 #include <memory>
 #include <string>
@@ -19,11 +19,12 @@ inline constexpr const char* kMixedSegments =
     R"([["flat", 30], ["slope", 20, 4], ["flat", 10], ["gap", 12], ["flat", 10], ["dig", 16, 5],
         ["slope", 16, -4], ["ceiling", 24, 5], ["flat", 30]])";
 
-inline std::string LevelJson(const std::string& segments) {
+// trackFields: more of the track builder's fields, each written as `, "name": value`.
+inline std::string LevelJson(const std::string& segments, const std::string& trackFields = "") {
     return R"({"name": "Level", "children": [
-      {"name": "Track", "components": [{"type": "TrackBuilder", "segments": )" + segments + R"(,
+      {"name": "Track", "components": [{"type": "TrackBuilder", "segments": )" + segments + trackFields + R"(,
         "_opponent": "Opponent", "_finish": "Finish", "_skyLimiter": "SkyLimiterVolume"}]},
-      {"name": "Opponent", "components": [{"type": "PathFollower", "followSpeed": 14}]},
+      {"name": "Opponent", "components": [{"type": "PathFollower", "followSpeed": 14}, {"type": "Police"}]},
       {"name": "Finish"},
       {"name": "SkyLimiterVolume", "active": false, "components": [{"type": "BoxCollider", "isTrigger": true}]}
     ]})";
@@ -39,8 +40,8 @@ protected:
     }
     void TearDown() override { engine::LayerTable::SetActive(saved_); }
 
-    engine::GameObject* MakeLevel(const std::string& segments = kMixedSegments) {
-        template_ = std::make_unique<camerastest::TemplateFromText>(LevelJson(segments));
+    engine::GameObject* MakeLevel(const std::string& segments = kMixedSegments, const std::string& trackFields = "") {
+        template_ = std::make_unique<camerastest::TemplateFromText>(LevelJson(segments, trackFields));
         level_ = template_->Instantiate();
         return level_;
     }
