@@ -4,7 +4,6 @@
 
 #include "app/game_loop.h"
 #include "app/game_settings.h"
-#include "app/level.h"
 #include "app/loader.h"
 #include "app/player_progress.h"
 #include "app/session.h"
@@ -40,8 +39,7 @@ const engine::GameObject* RunningPlayer() {
     const G* root = G::Instance();
     const GameLoop* game = root ? root->Game() : nullptr;
     const Session* session = game ? game->Session() : nullptr;
-    const Level* level = session ? session->Level() : nullptr;
-    return level ? level->Player() : nullptr;
+    return session ? session->Player() : nullptr;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "app/g.h"
 #include "app/game_loop.h"
-#include "app/level.h"
 #include "app/session.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -85,8 +84,7 @@ void PauseHotkeys::TogglePause() {
 
 PlayerControl* PauseHotkeys::RacingVehicle() const {
     const Session* session = loop_ ? loop_->Session() : nullptr;
-    const Level* level = session ? session->Level() : nullptr;
-    engine::GameObject* player = level ? level->Player() : nullptr;
+    engine::GameObject* player = session ? session->Player() : nullptr;
     return player ? player->GetComponent<PlayerControl>() : nullptr;
 }
 

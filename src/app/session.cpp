@@ -70,4 +70,9 @@ void Session::Unsubscribe(game::Level& level) {
     level.OnLose.Unsubscribe(loseSubscription_);
 }
 
+engine::GameObject* Session::Player() const {
+    const game::Level* level = Level();
+    return level ? level->Player() : nullptr;
+}
+
 }  // namespace game

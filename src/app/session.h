@@ -36,6 +36,8 @@ public:
 
     // The level built last; null once it is gone.
     game::Level* Level() const { return level_.Get(); }
+    // The player's vehicle in that level; null while there is none.
+    engine::GameObject* Player() const;
     engine::GameObject* LevelHolder() const { return levelHolder_.Get(); }
 
 private:

@@ -4,7 +4,6 @@
 
 #include "app/g.h"
 #include "app/game_loop.h"
-#include "app/level.h"
 #include "app/player_progress.h"
 #include "app/session.h"
 #include "engine/core/game_object.h"
@@ -45,8 +44,7 @@ bool CanPress(const engine::Button* button) {
 }
 
 PlayerControl* RacingVehicle(const GameLoop& game) {
-    const Level* level = game.Session() ? game.Session()->Level() : nullptr;
-    engine::GameObject* player = level ? level->Player() : nullptr;
+    engine::GameObject* player = game.Session() ? game.Session()->Player() : nullptr;
     return player ? player->GetComponent<PlayerControl>() : nullptr;
 }
 
