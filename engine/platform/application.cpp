@@ -31,6 +31,7 @@ struct State {
     bool signalsInstalled = false;
     struct sigaction previousInt {};
     struct sigaction previousTerm {};
+    struct sigaction previousHup {};
 };
 
 State& TheState() {
@@ -147,6 +148,7 @@ void Application::InstallSignalHandlers() {
     if (state.signalsInstalled) return;
     InstallQuitHandler(SIGINT, state.previousInt);
     InstallQuitHandler(SIGTERM, state.previousTerm);
+    InstallQuitHandler(SIGHUP, state.previousHup);
     state.signalsInstalled = true;
 }
 
@@ -167,6 +169,7 @@ void Application::Reset() {
         if (state.signalsInstalled) {
             sigaction(SIGINT, &state.previousInt, nullptr);
             sigaction(SIGTERM, &state.previousTerm, nullptr);
+            sigaction(SIGHUP, &state.previousHup, nullptr);
             state.signalsInstalled = false;
         }
         state.config = ApplicationConfig{};

@@ -48,7 +48,8 @@ public:
 
     static void RequestQuit();
     static bool QuitRequested();
-    // SIGINT and SIGTERM then request a clean quit instead of killing the game.
+    // SIGINT, SIGTERM and SIGHUP (a closed terminal) then request a clean quit instead
+    // of killing the game.
     static void InstallSignalHandlers();
     // Raises OnQuit the first time only.
     static void RaiseQuit();

@@ -142,7 +142,9 @@ bool G::SaveGameState() {
     }
     const PersistError error = _gameData->SaveLocal();
     if (!error.IsOk()) {
-        Log::Error("G.SaveGameState: Save game state ended with error.");
+        // The store's own line is at info level; the player's progress at risk is worth a
+        // warning that says why.
+        Log::Warn("G.SaveGameState: Save game state ended with error: " + error.ToString());
         return false;
     }
     Log::Debug("G.SaveGameState: Save game state loaded successful.");

@@ -3,6 +3,7 @@
 // part of the game reaches through G::Instance(): the window manager, the game loop and
 // the loaded config bundle, plus the save manager. When its component is created it runs
 // the start-up sequence; when the application pauses or quits it saves the game.
+// SaveGameState is the one way to save now (the game loop saves at each level's end).
 
 #include <cstdint>
 #include <memory>
@@ -58,7 +59,8 @@ public:
     void LoadGameSettings();
     // Creates the save manager and loads the save, or starts a new game.
     void LoadGameState();
-    // Saves the game; false (and logged) when the save failed.
+    // Saves the game now; false (and logged as a warning with the reason) when the save
+    // failed.
     bool SaveGameState();
 
 protected:

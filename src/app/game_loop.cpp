@@ -1,5 +1,6 @@
 #include "app/game_loop.h"
 
+#include "app/g.h"
 #include "app/session.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
@@ -28,9 +29,16 @@ engine::Routine GameLoop::CreateAndLaunchRoutine(int level) {
 
 void GameLoop::SkipLevel() { OnComplete.Raise(EnumLevelResult::SKIP); }
 
-void GameLoop::OnVictory() { OnComplete.Raise(EnumLevelResult::WIN); }
+void GameLoop::OnVictory() { SaveAndRaise(EnumLevelResult::WIN); }
 
-void GameLoop::OnLose() { OnComplete.Raise(EnumLevelResult::FAIL); }
+void GameLoop::OnLose() { SaveAndRaise(EnumLevelResult::FAIL); }
+
+void GameLoop::SaveAndRaise(EnumLevelResult result) {
+    // The result is on disk before anyone hears of it, so a crash after the win screen
+    // shows never takes the level back.
+    if (G* root = G::Instance()) root->SaveGameState();
+    OnComplete.Raise(result);
+}
 
 void GameLoop::RegisterFields() {
     engine::ComponentRegistry::Register<GameLoop>("GameLoop");

@@ -38,6 +38,8 @@ private:
     engine::Routine CreateAndLaunchRoutine(int level);
     void OnVictory();
     void OnLose();
+    // Saves the game, then raises OnComplete with result.
+    void SaveAndRaise(EnumLevelResult result);
 
     engine::Ref<game::Session> session_;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "config/entry_body.h"
 #include "config/game_configs.h"
 #include "engine/platform/file_io.h"
 #include "generated/autogen_bundle.h"
@@ -12,7 +13,7 @@ namespace game::bundle {
 
 Json DumpBundle(const std::filesystem::path& bundle) {
     std::string bytes;
-    const engine::IoResult read = engine::ReadWholeFile(bundle, bytes);
+    const engine::IoResult read = engine::ReadWholeFile(bundle, bytes, kMaxBundleBytes);
     if (!read.Ok()) throw GameException(read.message);
     MemoryStream stream;
     stream.Write({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
