@@ -49,7 +49,8 @@ public:
     void SetConfigs(std::shared_ptr<Configs> configs);
 
     // Waits for the "game" scene to become active, runs Init and then hooks the level
-    // analytics to the game loop. A failing step ends it: the loading screen stays.
+    // analytics to the game loop. A failing step is logged as an error and ends the run
+    // with exit code 1.
     engine::Routine SafeInit();
     // The start-up sequence, in order; any exception stops it at that step.
     engine::Routine Init();

@@ -3,17 +3,29 @@
 #include "app/g.h"
 #include "app/session.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/application.h"
 #include "engine/templates/component_registry.h"
+#include "util/log.h"
 
 namespace game {
 
 void GameLoop::Init() {
     engine::GameObject* holder = engine::GameObject::Create("Session", &transform());
     session_ = holder->AddComponent<game::Session>();
-    session_->Init([this] { OnVictory(); }, [this] { OnLose(); });
+    session_->Init([this] { OnVictory(); }, [this] { OnLose(); },
+                   [this](uint32_t id, const std::string& why) { OnLevelBroken.Raise(id, why); });
 }
 
-void GameLoop::CreateLevel() { StartRoutine(session_->LoadLevel(-1)); }
+void GameLoop::CreateLevel() { StartRoutine(CreateLevelRoutine()); }
+
+engine::Routine GameLoop::CreateLevelRoutine() {
+    try {
+        co_await session_->LoadLevel(-1);
+    } catch (const NoPlayableLevelException& error) {
+        Log::Error(std::string(error.what()));
+        engine::Application::RequestQuit(1);
+    }
+}
 
 void GameLoop::LaunchLevel() {
     OnLaunch.Raise();

@@ -1,5 +1,6 @@
 #include "startup/game_runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -187,8 +188,10 @@ int GameRunner::Finish() {
     finished_ = true;
     engine::Application::RaiseQuit();
     engine::LogInfo("Ran " + std::to_string(engine_->clock().frameCount_) + " frames.");
-    int exitCode = 0;
-    if (!options_.screenshotPath.empty()) exitCode = WriteScreenshot(renderer_.get(), options_.screenshotPath);
+    int exitCode = engine::Application::ExitCode();
+    if (!options_.screenshotPath.empty()) {
+        exitCode = std::max(exitCode, WriteScreenshot(renderer_.get(), options_.screenshotPath));
+    }
     engine::PlayerPrefs::Close();
     return exitCode;
 }
