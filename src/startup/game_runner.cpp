@@ -19,6 +19,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
+#include "engine/net/http_client.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
@@ -187,6 +188,8 @@ bool GameRunner::RunFrame() {
 int GameRunner::Finish() {
     finished_ = true;
     engine::Application::RaiseQuit();
+    // A slow time server must not hold the quit up for its whole timeout.
+    engine::HttpClient::CancelAll();
     engine::LogInfo("Ran " + std::to_string(engine_->clock().frameCount_) + " frames.");
     int exitCode = engine::Application::ExitCode();
     if (!options_.screenshotPath.empty()) {
