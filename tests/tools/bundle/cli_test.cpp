@@ -68,6 +68,27 @@ TEST(BundleTool, ABundleThatDoesNotLoadGivesTheLoadersMessageAndExitCode1) {
     }
 }
 
+TEST(BundleTool, ABadEntryIsNamedWithItsIdClassAndField) {
+    TempDir dir;
+    const std::string source = (dir.Path() / "opponents.json").string();
+    WriteText(source, R"({"entries": [{"class": "ConfOpponents", "strid": "@opponents", "config": )"
+                      R"({"max_speed": [13], "nicknames": ["Tom", "QZQZ"]}}]})");
+    const std::string bundle = (dir.Path() / "bundle.bytes").string();
+    ASSERT_EQ(RunTool({"pack", source, "-o", bundle}).code, 0);
+    std::string bytes = ReadText(bundle);
+    const size_t marker = bytes.find("QZQZ");
+    ASSERT_NE(marker, std::string::npos);
+    bytes.replace(marker, 4, "\xff\xfe\xff\xfe");  // no longer UTF-8
+    WriteText(bundle, bytes);
+
+    const ToolRun dump = RunTool({"dump", bundle});
+    EXPECT_EQ(dump.code, 1);
+    EXPECT_NE(dump.err.find("entry 0 (id "), std::string::npos) << dump.err;
+    EXPECT_NE(dump.err.find(", ConfOpponents): /entries/0/config/nicknames/1: the text is not valid UTF-8"),
+              std::string::npos)
+        << dump.err;
+}
+
 TEST(BundleTool, ABadCommandLineExits2AndHelpExits0) {
     EXPECT_EQ(RunTool({}).code, 2);
     EXPECT_EQ(RunTool({"pack", "somewhere"}).code, 2);  // no -o
