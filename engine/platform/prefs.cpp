@@ -35,8 +35,8 @@ Store& TheStore() {
 
 std::string ToJson(const Values& values) {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : values) {
+        std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
     }
     return document.dump(2) + "\n";
 }
