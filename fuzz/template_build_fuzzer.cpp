@@ -1,21 +1,23 @@
-// The template builder on arbitrary JSON: objects, children, components and the field
-// kinds a level uses, a race track's segments included, which are then laid out as the
-// level would. The builder may refuse a template with a fault naming the JSON path,
-// never crash, run off the stack or allocate without bound.
+// A template file of arbitrary bytes loaded as the game loads one (Resources::Load):
+// objects, children, components and the field kinds a level uses, a race track's
+// segments included, which are then laid out as the level would. The load may refuse the
+// file with an error naming the JSON path, never crash, run off the stack or allocate
+// without bound.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
-#include <exception>
-#include <memory>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.h"
+#include "engine/resources/resource_error.h"
+#include "engine/resources/resources.h"
 #include "engine/templates/component_registry.h"
-#include "engine/templates/internal/template_builder.h"
 #include "vehicle/track_layout.h"
 #include "vehicle/track_segment.h"
 
@@ -30,21 +32,18 @@ struct Probe : engine::Component {
     engine::Ref<engine::GameObject> target;
 };
 
-// Nothing outside the input exists: every nested template and resource is missing.
-class NoResources final : public engine::TemplateResolver {
-public:
-    const engine::GameObject& LoadNestedTemplate(std::string_view path) override {
-        throw std::runtime_error("there is no template \"" + std::string(path) + "\"");
-    }
-    engine::Object& LoadResource(std::string_view path) override {
-        throw std::runtime_error("there is no resource \"" + std::string(path) + "\"");
-    }
-};
+std::filesystem::path Root() {
+    static const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("triform-fuzz-templates-" + std::to_string(::getpid()));
+    return root;
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Logger::SetThreshold(engine::LogLevel::Off);
+    std::filesystem::create_directories(Root());
+    std::atexit([] { std::filesystem::remove_all(Root()); });
     engine::ComponentRegistry::Register<Probe>("Probe")
         .Field("speed", &Probe::speed)
         .Field("count", &Probe::count)
@@ -56,15 +55,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto document = nlohmann::json::parse(data, data + size, nullptr, false);
-    if (document.is_discarded()) return 0;
-    NoResources resources;
-    std::unique_ptr<engine::GameObject> root;
+    std::ofstream(Root() / "Fuzz.prefab.json", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    engine::Resources::SetRoot(Root());  // forgets the last input's prototype
+    const engine::GameObject* root = nullptr;
     try {
-        root = engine::BuildTemplate(document, "Fuzz", resources);
-    } catch (const engine::TemplateFault&) {
+        root = engine::Resources::Load<engine::GameObject>("Fuzz");
+    } catch (const engine::ResourceError&) {
         return 0;
     }
+    if (!root) return 0;
     for (const Probe* probe : root->GetComponents<Probe>()) {
         if (probe->segments.empty()) continue;
         try {
