@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "config/entry_body.h"
@@ -44,6 +45,32 @@ std::string EntryName(std::size_t index, const ConfEntry& entry) {
            (type ? std::string(type->name) : "class " + std::to_string(entry.class_id)) + ")";
 }
 
+// The loader says what went wrong in an entry's body, not where; reading the body as the
+// tool reads one names the field. "" when the body is not stored in the bundle itself
+// or reads without fault.
+std::string FieldAtFault(const std::string& bundle, const ConfEntry& entry) {
+    const TypeInfo* type = AutogenBundle::FindType(entry.class_id);
+    if (!type || entry.stream_pos < 0 || entry.stream_size < 0 ||
+        entry.stream_pos + entry.stream_size > static_cast<int64_t>(bundle.size())) {
+        return {};
+    }
+    const std::span<const uint8_t> stored(reinterpret_cast<const uint8_t*>(bundle.data()) + entry.stream_pos,
+                                          static_cast<std::size_t>(entry.stream_size));
+    EntryBody body{stored, {}};
+    if (entry.format == ConfEntry::FMT_LZ4) {
+        body = DecodeLz4Body(stored, entry.id);
+    } else if (entry.format != ConfEntry::FMT_BIN) {
+        return {};
+    }
+    if (!body.Ok()) return {};
+    try {
+        (void)JsonFromBody(body.bytes, *type);
+    } catch (const GameException& error) {
+        return error.what();
+    }
+    return {};
+}
+
 }  // namespace
 
 Json DumpBundle(const std::filesystem::path& bundle) {
@@ -67,7 +94,8 @@ Json DumpBundle(const std::filesystem::path& bundle) {
         try {
             conf = configs->At(i);
         } catch (const std::exception& error) {
-            throw GameException(EntryName(i, entry) + ": " + error.what());
+            const std::string field = FieldAtFault(bytes, entry);
+            throw GameException(EntryName(i, entry) + ": " + error.what() + (field.empty() ? "" : " at " + field));
         }
         const Json config = JsonOf(*conf);
         if (const std::string at = InvalidTextAt(config, "/entries/" + std::to_string(i) + "/config"); !at.empty()) {

@@ -78,15 +78,23 @@ TEST(BundleTool, ABadEntryIsNamedWithItsIdClassAndField) {
     std::string bytes = ReadText(bundle);
     const size_t marker = bytes.find("QZQZ");
     ASSERT_NE(marker, std::string::npos);
-    bytes.replace(marker, 4, "\xff\xfe\xff\xfe");  // no longer UTF-8
-    WriteText(bundle, bytes);
-
-    const ToolRun dump = RunTool({"dump", bundle});
-    EXPECT_EQ(dump.code, 1);
-    EXPECT_NE(dump.err.find("entry 0 (id "), std::string::npos) << dump.err;
-    EXPECT_NE(dump.err.find(", ConfOpponents): /entries/0/config/nicknames/1: the text is not valid UTF-8"),
-              std::string::npos)
-        << dump.err;
+    struct Case {
+        std::string replacement;  // for the text's five bytes: its type byte and "QZQZ"
+        std::string message;
+    };
+    for (const Case& bad : {Case{std::string("\xa4\xff\xfe\xff\xfe", 5),
+                                 ", ConfOpponents): /entries/0/config/nicknames/1: the text is not valid UTF-8"},
+                            Case{std::string("\xce\0\0\0\x07", 5),  // a number where a text belongs
+                                 ", ConfOpponents): Bad config read"}}) {
+        std::string broken = bytes;
+        broken.replace(marker - 1, 5, bad.replacement);
+        WriteText(bundle, broken);
+        const ToolRun dump = RunTool({"dump", bundle});
+        EXPECT_EQ(dump.code, 1);
+        EXPECT_NE(dump.err.find("entry 0 (id "), std::string::npos) << dump.err;
+        EXPECT_NE(dump.err.find(bad.message), std::string::npos) << dump.err;
+    }
+    EXPECT_NE(RunTool({"dump", bundle}).err.find(" at /nicknames/1: "), std::string::npos) << "the field is named";
 }
 
 TEST(BundleTool, ABadCommandLineExits2AndHelpExits0) {
