@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Debug build with AddressSanitizer and UBSan and
-# runs every test through CTest; then builds the libFuzzer targets with clang (build/fuzz)
-# and runs each for 60 s (CTest label fuzz). Extra arguments go to both ctest runs (for
+# runs every test through CTest; then builds the libFuzzer targets with clang (build/fuzz),
+# replays each target's kept corpus once (CTest label fuzz-replay) and then runs each for
+# 60 s (CTest label fuzz). Extra arguments go to every ctest run (for
 # example -L unit, which leaves out the fuzz tests).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -30,5 +31,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$(nproc)" "$@"
 if [ "$fuzz_ready" = yes ]; then
-  ctest --test-dir build/fuzz --output-on-failure -j "$(nproc)" "$@"
+  # Every kept input first, once each (quick, and a regression shows at once), then the
+  # fuzzing itself.
+  ctest --test-dir build/fuzz --output-on-failure -j "$(nproc)" -L '^fuzz-replay$' "$@"
+  ctest --test-dir build/fuzz --output-on-failure -j "$(nproc)" -L '^fuzz$' "$@"
 fi

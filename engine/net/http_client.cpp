@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <openssl/crypto.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -41,10 +42,21 @@ void Check(const HttpRequest& request) {
     }
 }
 
+// Raised by CancelAll; a request gives up once it differs from the value it started with.
+std::atomic<unsigned> g_cancelGeneration{0};
+
 struct Exchange {
     HttpHeaders headers;
     bool headerFailed = false;
+    unsigned generation = g_cancelGeneration.load();
+
+    bool Cancelled() const { return g_cancelGeneration.load() != generation; }
 };
+
+// Called by curl while it waits or transfers; non-zero ends the transfer.
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const Exchange*>(user)->Cancelled() ? 1 : 0;
+}
 
 // Called by curl with one whole header line; an exception must not cross into C.
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -83,12 +95,16 @@ HttpResponse HttpClient::Get(const HttpRequest& request) {
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &DropBody);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
 
     const CURLcode result = curl_easy_perform(handle);
     if (result != CURLE_OK) {
         const std::string why = exchange.headerFailed ? "the response headers could not be kept"
-                                : reason[0] != '\0'   ? std::string(reason)
-                                                      : std::string(curl_easy_strerror(result));
+                                : exchange.Cancelled() ? "cancelled"
+                                : reason[0] != '\0'    ? std::string(reason)
+                                                       : std::string(curl_easy_strerror(result));
         throw HttpError("HTTP GET " + request.url + " failed: " + why);
     }
     HttpResponse response;
@@ -96,6 +112,8 @@ HttpResponse HttpClient::Get(const HttpRequest& request) {
     response.headers = std::move(exchange.headers);
     return response;
 }
+
+void HttpClient::CancelAll() { g_cancelGeneration.fetch_add(1); }
 
 Task<HttpResponse> HttpClient::GetAsync(HttpRequest request) {
     return TaskPool::Run([request = std::move(request)] {

@@ -42,6 +42,10 @@ public:
     static HttpResponse Get(const HttpRequest& request);
     // The same on the task pool; the task faults with what Get would throw.
     static Task<HttpResponse> GetAsync(HttpRequest request);
+    // Ends every request in flight within a fraction of a second (each fails with
+    // HttpError "cancelled"), so that quitting never waits out a slow server. Requests
+    // started afterwards run as usual.
+    static void CancelAll();
 };
 
 }  // namespace engine

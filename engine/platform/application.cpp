@@ -18,6 +18,7 @@ namespace {
 // Set from the signal handler, so it must be lock-free.
 std::atomic<bool> g_quitRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<int> g_exitCode{0};
 
 extern "C" void OnQuitSignal(int) { g_quitRequested.store(true); }
 
@@ -31,6 +32,7 @@ struct State {
     bool signalsInstalled = false;
     struct sigaction previousInt {};
     struct sigaction previousTerm {};
+    struct sigaction previousHup {};
 };
 
 State& TheState() {
@@ -139,6 +141,15 @@ void Application::NotifyFocus(bool hasFocus) {
 
 void Application::RequestQuit() { g_quitRequested.store(true); }
 
+void Application::RequestQuit(int exitCode) {
+    int current = g_exitCode.load();
+    while (exitCode > current && !g_exitCode.compare_exchange_weak(current, exitCode)) {
+    }
+    RequestQuit();
+}
+
+int Application::ExitCode() { return g_exitCode.load(); }
+
 bool Application::QuitRequested() { return g_quitRequested.load(); }
 
 void Application::InstallSignalHandlers() {
@@ -147,6 +158,7 @@ void Application::InstallSignalHandlers() {
     if (state.signalsInstalled) return;
     InstallQuitHandler(SIGINT, state.previousInt);
     InstallQuitHandler(SIGTERM, state.previousTerm);
+    InstallQuitHandler(SIGHUP, state.previousHup);
     state.signalsInstalled = true;
 }
 
@@ -167,6 +179,7 @@ void Application::Reset() {
         if (state.signalsInstalled) {
             sigaction(SIGINT, &state.previousInt, nullptr);
             sigaction(SIGTERM, &state.previousTerm, nullptr);
+            sigaction(SIGHUP, &state.previousHup, nullptr);
             state.signalsInstalled = false;
         }
         state.config = ApplicationConfig{};
@@ -176,6 +189,7 @@ void Application::Reset() {
         state.quitRaised = false;
     }
     g_quitRequested.store(false);
+    g_exitCode.store(0);
     OnPause.Clear();
     OnQuit.Clear();
 }

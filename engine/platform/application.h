@@ -47,8 +47,14 @@ public:
     static void NotifyFocus(bool hasFocus);
 
     static void RequestQuit();
+    // Requests the quit of a game that cannot go on: the run ends with exitCode (the
+    // highest asked for wins).
+    static void RequestQuit(int exitCode);
     static bool QuitRequested();
-    // SIGINT and SIGTERM then request a clean quit instead of killing the game.
+    // What the run ends with: 0 unless a failure asked for more.
+    static int ExitCode();
+    // SIGINT, SIGTERM and SIGHUP (a closed terminal) then request a clean quit instead
+    // of killing the game.
     static void InstallSignalHandlers();
     // Raises OnQuit the first time only.
     static void RaiseQuit();

@@ -1,10 +1,12 @@
 #include "engine/platform/file_io.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -42,6 +44,22 @@ IoResult WriteTemporary(const std::filesystem::path& path, std::string_view cont
     return {};
 }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+IoResult Refusal(const std::filesystem::path& path, int error, const std::string& why) {
+    return IoResult{error, "cannot read '" + path.string() + "': " + why};
+}
+
+std::string TooBig(std::size_t maxBytes) {
+    return "it holds more than " + std::to_string(maxBytes) + " bytes, the most this kind of file may hold";
+}
+
 IoResult SyncFolder(const std::filesystem::path& folder) {
     FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0) return Failure("cannot open folder", folder, errno);
@@ -51,10 +69,22 @@ IoResult SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-IoResult ReadWholeFile(const std::filesystem::path& path, std::string& contents) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+IoResult ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::size_t maxBytes) {
+    // Non-blocking, so that opening a FIFO nobody writes to returns at once.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.Get() < 0) return Failure("cannot open", path, errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return Failure("cannot open", path, errno);
+    if (!S_ISREG(info.st_mode)) {
+        return Refusal(path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL,
+                       std::string("it is ") + KindOf(info.st_mode) + ", not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return Refusal(path, EFBIG, TooBig(maxBytes));
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Failure("cannot read", path, errno);
+
     std::string read;
+    read.reserve(static_cast<std::size_t>(info.st_size));
     std::vector<char> buffer(64 * 1024);
     for (;;) {
         const ssize_t got = ::read(file.Get(), buffer.data(), buffer.size());
@@ -63,6 +93,8 @@ IoResult ReadWholeFile(const std::filesystem::path& path, std::string& contents)
             return Failure("cannot read", path, errno);
         }
         if (got == 0) break;
+        // The file may grow while it is read.
+        if (read.size() + static_cast<std::size_t>(got) > maxBytes) return Refusal(path, EFBIG, TooBig(maxBytes));
         read.append(buffer.data(), static_cast<std::size_t>(got));
     }
     contents = std::move(read);

@@ -35,8 +35,8 @@ Store& TheStore() {
 
 std::string ToJson(const Values& values) {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        std::visit([&](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : values) {
+        std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
     }
     return document.dump(2) + "\n";
 }
@@ -148,10 +148,10 @@ void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     std::lock_guard lock(store.mutex);
     store.values.clear();
     store.mayWrite = true;
-    store.file = dataDir / "prefs.json";
+    store.file = dataDir / PlayerPrefs::kFileName;
 
     std::string text;
-    const IoResult read = ReadWholeFile(store.file, text);
+    const IoResult read = ReadWholeFile(store.file, text, kMaxPreferencesBytes);
     if (read.errorNumber == ENOENT) return;
     std::string why = read.message;
     Values loaded;

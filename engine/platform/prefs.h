@@ -11,6 +11,9 @@ namespace engine {
 
 class PlayerPrefs {
 public:
+    // The store's file in the data folder.
+    static constexpr const char* kFileName = "prefs.json";
+
     // Loads dataDir/prefs.json, replacing what the store held. A missing file gives an
     // empty store. A damaged one (not JSON, or not an object of integers and texts) is
     // moved aside to "prefs.json.damaged-<unix seconds>" and logged as an error, and the

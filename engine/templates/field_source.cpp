@@ -78,6 +78,10 @@ std::string FieldSource::ReadString() const {
 
 size_t FieldSource::ArraySize() const {
     if (!node_->is_array()) Fail("expected an array, got " + DescribeJsonType(*node_));
+    if (node_->size() > kMaxArrayElements) {
+        Fail("an array holds at most " + std::to_string(kMaxArrayElements) + " elements, this one " +
+             std::to_string(node_->size()));
+    }
     return node_->size();
 }
 

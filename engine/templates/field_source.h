@@ -63,7 +63,10 @@ public:
     // [r, g, b], [r, g, b, a], "#RRGGBB" or "#RRGGBBAA".
     Color ReadColor() const;
 
-    size_t ArraySize() const;  // fails unless the value is an array
+    // The most elements a template's array may hold: far more than any object needs, few
+    // enough that a hostile template cannot make the game size a huge field.
+    static constexpr size_t kMaxArrayElements = 10000;
+    size_t ArraySize() const;  // fails unless the value is an array of at most kMaxArrayElements
     FieldSource Element(size_t index) const;
     // A record authored as an object: its keys in name order, and the value under one key
     // (null when the key is absent). Both fail unless the value is an object.

@@ -1,6 +1,8 @@
 #include "app/g.h"
 
 #include <array>
+#include <exception>
+#include <string>
 
 #include "app/game_loop.h"
 #include "app/game_settings.h"
@@ -79,7 +81,15 @@ engine::Routine G::SafeInit() {
         const engine::Scene* active = engine::SceneManager::Current().GetActiveScene();
         return active && active->name() == kGameSceneName;
     }};
-    co_await Init();
+    try {
+        co_await Init();
+    } catch (const std::exception& error) {
+        // Nothing can be played without what start-up loads: say what is missing and end
+        // the run as a failure rather than leave the loading screen up.
+        Log::Error(std::string("G.Init: The game cannot start: ") + error.what());
+        engine::Application::RequestQuit(1);
+        co_return;
+    }
     // The level analytics: a launch sends START, the result COMPLETE or FAIL.
     Game()->OnLaunch.Subscribe(this, &G::OnLevelLaunched);
     Game()->OnComplete.Subscribe(this, &G::OnLevelCompleted);
@@ -142,7 +152,9 @@ bool G::SaveGameState() {
     }
     const PersistError error = _gameData->SaveLocal();
     if (!error.IsOk()) {
-        Log::Error("G.SaveGameState: Save game state ended with error.");
+        // The store's own line is at info level; the player's progress at risk is worth a
+        // warning that says why.
+        Log::Warn("G.SaveGameState: Save game state ended with error: " + error.ToString());
         return false;
     }
     Log::Debug("G.SaveGameState: Save game state loaded successful.");

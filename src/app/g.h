@@ -3,6 +3,7 @@
 // part of the game reaches through G::Instance(): the window manager, the game loop and
 // the loaded config bundle, plus the save manager. When its component is created it runs
 // the start-up sequence; when the application pauses or quits it saves the game.
+// SaveGameState is the one way to save now (the game loop saves at each level's end).
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,8 @@ public:
     void SetConfigs(std::shared_ptr<Configs> configs);
 
     // Waits for the "game" scene to become active, runs Init and then hooks the level
-    // analytics to the game loop. A failing step ends it: the loading screen stays.
+    // analytics to the game loop. A failing step is logged as an error and ends the run
+    // with exit code 1.
     engine::Routine SafeInit();
     // The start-up sequence, in order; any exception stops it at that step.
     engine::Routine Init();
@@ -58,7 +60,8 @@ public:
     void LoadGameSettings();
     // Creates the save manager and loads the save, or starts a new game.
     void LoadGameState();
-    // Saves the game; false (and logged) when the save failed.
+    // Saves the game now; false (and logged as a warning with the reason) when the save
+    // failed.
     bool SaveGameState();
 
 protected:

@@ -2,6 +2,9 @@
 // The component of the persistent "Main/Game" object: owns the session and tells the rest
 // of the game when a level is launched and how it ended.
 
+#include <cstdint>
+#include <string>
+
 #include "app/level_result.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -18,6 +21,8 @@ public:
 
     engine::Event<> OnLaunch;
     engine::Event<EnumLevelResult> OnComplete;
+    // A level that could not be built and was skipped: its id and why.
+    engine::Event<uint32_t, std::string> OnLevelBroken;
 
     GameLoop() = default;
     // A copy (of the template) starts without a session and without subscribers.
@@ -25,7 +30,8 @@ public:
 
     // Creates the session on a child object named "Session".
     void Init();
-    // Builds the current level and shows the main screen.
+    // Builds the current level and shows the main screen; when no level can be built the
+    // game says so and quits with a failure.
     void CreateLevel();
     void LaunchLevel();
     // Builds the current level, then launches it (the argument is not used).
@@ -36,8 +42,11 @@ public:
 
 private:
     engine::Routine CreateAndLaunchRoutine(int level);
+    engine::Routine CreateLevelRoutine();
     void OnVictory();
     void OnLose();
+    // Saves the game, then raises OnComplete with result.
+    void SaveAndRaise(EnumLevelResult result);
 
     engine::Ref<game::Session> session_;
 };

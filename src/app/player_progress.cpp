@@ -41,6 +41,17 @@ void PlayerProgress::IncLevel() {
     }
 }
 
+void PlayerProgress::SkipLevel() {
+    ++_positionInSequence;
+    // Past the tutorial's levels the tutorial is over, though not every one was won:
+    // otherwise the next win would end it and start the default sequence over.
+    if (!_tutorialIsOver.Value() && _positionInSequence >= TutorialLength()) {
+        FinishTutorial();
+        return;
+    }
+    if (_positionInSequence >= _sequence.size()) StartRandomSequence();
+}
+
 void PlayerProgress::FinishTutorial() {
     for (const LevelData& level : GameSettings::RequireLevels().GetAll()) {
         if (level.Type() != EnumLevelType::TUTORIAL) continue;

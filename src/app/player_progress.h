@@ -33,6 +33,10 @@ public:
 
     // One more level won: moves to the next level, replacing the sequence when it ends.
     void IncLevel();
+    // Moves past the current level without counting a win (it cannot be built): to the
+    // next level of the sequence, or a new sequence when it ends. Inside the tutorial and
+    // the default part the position follows from the wins, so a restart tries it again.
+    void SkipLevel();
     // Puts the progress at a catalogue level as though the player had just reached it: in
     // the tutorial or the default sequence, at its place there with the wins that lead to
     // it; any other level past the default part, in a sequence of that level alone. A

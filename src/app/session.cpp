@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "app/level.h"
@@ -11,23 +13,58 @@
 #include "save/save.h"
 #include "screens/main_window.h"
 #include "ui/windows_controller.h"
+#include "util/log.h"
 
 namespace game {
 
-void Session::Init(Callback victory, Callback lose) {
+namespace {
+
+// How many levels in a row may fail to build before the game gives up: more than a
+// sequence holds, so one broken level type cannot end the game.
+constexpr int kMostBrokenLevelsInARow = 64;
+
+}  // namespace
+
+void Session::Init(Callback victory, Callback lose, BrokenCallback broken) {
     _victory = std::move(victory);
     _lose = std::move(lose);
+    _broken = std::move(broken);
 }
 
 engine::Routine Session::LoadLevel(int /*level*/) {
     WindowsController& windows = LevelWindows();
-    if (auto* main = windows.GetOrCreateWindow<MainWindow>()) main->Show();
+    MainWindow* main = windows.GetOrCreateWindow<MainWindow>();
+    if (main) main->Show();
     if (auto* counter = windows.GetOrCreateWindow<CoinsCounterWindow>()) counter->Show();
-    TryClear();
-    CreateLevel(Save::Progress().LevelId());
-    Subscribe(*level_);
-    level_->Init();
+    std::optional<uint32_t> skipped;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == kMostBrokenLevelsInARow) {
+            throw NoPlayableLevelException("Session.LoadLevel: " + std::to_string(attempt) +
+                                           " levels in a row cannot be built; the game cannot go on.");
+        }
+        if (TryBuildCurrentLevel()) break;
+        if (!skipped) skipped = Save::Progress().LevelId();
+        Save::Progress().SkipLevel();
+    }
+    if (main) main->ShowNotice(skipped ? "Level " + std::to_string(*skipped) + " could not be loaded.\nHere is the next one." : "");
     co_await engine::NextFrame{};
+}
+
+bool Session::TryBuildCurrentLevel() {
+    TryClear();
+    const uint32_t id = Save::Progress().LevelId();
+    try {
+        CreateLevel(id);
+        if (!level_) throw engine::NullReferenceException("the template has no Level component");
+        Subscribe(*level_);
+        level_->Init();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Session.LoadLevel: Level " + std::to_string(id) + " cannot be built: " + error.what());
+        TryClear();
+        if (_broken) _broken(id, error.what());
+        return false;
+    }
 }
 
 engine::Routine Session::Launch() {

@@ -4,24 +4,36 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "util/game_exception.h"
 
 namespace game {
 
 class Level;
 
+// No level of the game can be built: the game cannot go on.
+class NoPlayableLevelException : public GameException {
+public:
+    using GameException::GameException;
+};
+
 class Session : public engine::Component {
 public:
     using Callback = std::function<void()>;
+    // Hears of a level that could not be built: its id and why.
+    using BrokenCallback = std::function<void(uint32_t, const std::string&)>;
 
-    void Init(Callback victory, Callback lose);
+    void Init(Callback victory, Callback lose, BrokenCallback broken = {});
 
     // Builds the current level of the player's progress (the argument is not used),
-    // initialises it and waits one frame.
+    // initialises it and waits one frame. A level that cannot be built is reported and
+    // skipped for the next one of the sequence, without counting a win; when no level
+    // can be built at all, it throws NoPlayableLevelException.
     engine::Routine LoadLevel(int level);
     // Resets the coin tally, waits one frame and plays the level.
     engine::Routine Launch();
@@ -44,8 +56,12 @@ private:
     void Subscribe(game::Level& level);
     void Unsubscribe(game::Level& level);
 
+    // Builds and initialises the current level; false (reported) when it cannot be built.
+    bool TryBuildCurrentLevel();
+
     Callback _victory;
     Callback _lose;
+    BrokenCallback _broken;
     int _earnedCoinsAmount = 0;
     engine::Ref<game::Level> level_;
     engine::Ref<engine::GameObject> levelHolder_;

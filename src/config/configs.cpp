@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "config/entry_body.h"
 #include "engine/platform/file_io.h"
 #include "save/hash.h"
 #include "util/format.h"
@@ -47,7 +48,7 @@ bool Configs::Load(MemoryStream stream) {
 
 bool Configs::LoadFile(const std::filesystem::path& path) {
     std::string contents;
-    const engine::IoResult read = engine::ReadWholeFile(path, contents);
+    const engine::IoResult read = engine::ReadWholeFile(path, contents, kMaxBundleBytes);
     if (!read.Ok()) return Check(false, "Bundle read error: " + read.message);
     MemoryStream stream;
     stream.Write({reinterpret_cast<const uint8_t*>(contents.data()), contents.size()});

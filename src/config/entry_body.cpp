@@ -61,6 +61,10 @@ EntryBody DecodeLz4Body(std::span<const uint8_t> stored, uint32_t id) {
         return Failure(Format("Bad LZ4 body {0}: {1} bytes cannot decode to {2} bytes", id,
                               block.size(), decoded_length));
     }
+    if (decoded_length > kMaxDecodedEntryBytes) {
+        return Failure(Format("Bad LZ4 body {0}: {1} decoded bytes are more than the {2} an entry may hold",
+                              id, decoded_length, kMaxDecodedEntryBytes));
+    }
     const std::span<uint8_t> target = TempBuffer::Get(decoded_length);
     const int produced = LZ4_decompress_safe(
         reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(target.data()),
@@ -84,7 +88,7 @@ EntryBody ReadReferencedFile(std::span<const uint8_t> stored, const std::filesys
             "Bad file reference {0}: \"{1}\" is not a relative path inside the bundle's folder", id,
             text));
     }
-    const engine::IoResult read = engine::ReadWholeFile(folder / relative, contents);
+    const engine::IoResult read = engine::ReadWholeFile(folder / relative, contents, kMaxReferencedFileBytes);
     if (!read.Ok()) return Failure(Format("Bad file reference {0}: {1}", id, read.message));
     return {{reinterpret_cast<const uint8_t*>(contents.data()), contents.size()}, {}};
 }

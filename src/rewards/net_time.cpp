@@ -19,7 +19,14 @@ engine::Task<DateTime> NetTime::GetTimeAsync(const std::string& address) {
         .Then([address](const engine::Task<engine::HttpResponse>& request) {
             const std::optional<std::string> date = request.Result().headers.Get("date");
             if (!date) throw std::invalid_argument("the answer of " + address + " has no \"date\" header");
-            return ParseHttpDate(*date);
+            const DateTime time = ParseHttpDate(*date);
+            // A clock that far off is no clock: treated as a server that did not answer.
+            if (time.Year() < kEarliestYear || time.Year() > kLatestYear) {
+                throw std::invalid_argument("the \"date\" header of " + address + " gives the year " +
+                                            std::to_string(time.Year()) + ", outside " +
+                                            std::to_string(kEarliestYear) + ".." + std::to_string(kLatestYear));
+            }
+            return time;
         });
 }
 

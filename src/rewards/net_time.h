@@ -21,6 +21,9 @@ namespace game {
 class NetTime : public LazySingleton<NetTime> {
 public:
     static constexpr const char* kClassName = "NetTime";
+    // The years a server's "date" may give; anything else is a broken or hostile server.
+    static constexpr int kEarliestYear = 2000;
+    static constexpr int kLatestYear = 2200;
 
     // True once the server's time is known, false again while the game is in the
     // background.
@@ -32,7 +35,8 @@ public:
 
     // The server's time, as local time, from one request on the task pool, read from its
     // answer on the main thread. Faults with the request's error, or
-    // std::invalid_argument when the answer has no usable "date".
+    // std::invalid_argument when the answer has no usable "date" (none, malformed, or
+    // outside kEarliestYear..kLatestYear).
     static engine::Task<DateTime> GetTimeAsync(const std::string& address);
 
 protected:

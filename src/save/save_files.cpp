@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/platform/file_descriptor.h"
+#include "engine/platform/file_io.h"
 
 namespace game::save_files {
 namespace {
@@ -47,24 +49,10 @@ void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> by
 }
 
 std::vector<uint8_t> ReadWhole(const std::filesystem::path& path) {
-    const std::string cannot_open = "Can't open file for read: " + path.string();
-    engine::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) ThrowErrno(cannot_open);
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) ThrowErrno(cannot_open);
-    if (S_ISDIR(info.st_mode)) throw std::system_error(EISDIR, std::generic_category(), cannot_open);
-    std::vector<uint8_t> content;
-    // Files that do not know their size (pipes, devices) are read until they end.
-    uint8_t chunk[8192];
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ThrowErrno("Can't read file: " + path.string());
-        }
-        if (got == 0) return content;
-        content.insert(content.end(), chunk, chunk + got);
-    }
+    std::string content;
+    const engine::IoResult read = engine::ReadWholeFile(path, content, kMaxSaveFileBytes);
+    if (!read.Ok()) throw std::runtime_error(read.message);
+    return {content.begin(), content.end()};
 }
 
 void ReplaceAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {

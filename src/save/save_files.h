@@ -6,6 +6,7 @@
 // older game version made during its swap) is found here when the data file is missing,
 // and cleared after the next successful save.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -18,8 +19,12 @@ namespace game::save_files {
 // its message starts "Can't create file: " path when path cannot be opened.
 void WriteDurably(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
-// The whole content of path. Throws std::system_error; its message starts "Can't open
-// file for read: " path when path cannot be opened as a file (a folder cannot).
+// The most bytes a save file may hold; a real one holds a few kilobytes.
+inline constexpr std::size_t kMaxSaveFileBytes = std::size_t{16} << 20;
+
+// The whole content of path, a regular file (a link is followed to one) of at most
+// kMaxSaveFileBytes. Throws std::runtime_error naming path and why: a FIFO, device or
+// folder is refused without blocking, and a bigger file before it is read.
 std::vector<uint8_t> ReadWhole(const std::filesystem::path& path);
 
 // Renames from over to in one step and flushes to's folder, so the rename survives a

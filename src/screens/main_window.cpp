@@ -15,6 +15,12 @@ void MainWindow::OnInit() {
     SetObjectActive(_settingsButton.Get(), false);
 }
 
+void MainWindow::ShowNotice(const std::string& text) {
+    if (!_notice) return;
+    _notice->SetText(text);
+    SetObjectActive(_notice.Get(), !text.empty());
+}
+
 void MainWindow::OnPlay() {
     G::Instance()->Game()->LaunchLevel();
     Hide();
@@ -24,7 +30,8 @@ void MainWindow::RegisterFields() {
     engine::ComponentRegistry::Register<MainWindow>("MainWindow")
         .Field("_playButton", &MainWindow::_playButton)
         .Field("_shopButton", &MainWindow::_shopButton)
-        .Field("_settingsButton", &MainWindow::_settingsButton);
+        .Field("_settingsButton", &MainWindow::_settingsButton)
+        .Field("_notice", &MainWindow::_notice);
 }
 
 }  // namespace game

@@ -3,7 +3,10 @@
 // The shop and settings screens do not exist yet, so their buttons stay hidden.
 
 #include "engine/core/object.h"
+#include <string>
+
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "ui/parameterless_window.h"
 
 namespace game {
@@ -15,6 +18,12 @@ public:
     engine::Ref<engine::Button> _playButton;
     engine::Ref<engine::Button> _shopButton;
     engine::Ref<engine::Button> _settingsButton;
+    // A line above Play telling the player why the level is not the one they expected;
+    // its object is shown only while there is something to tell.
+    engine::Ref<engine::Text> _notice;
+
+    // Shows text in the notice, or hides the notice when text is empty.
+    void ShowNotice(const std::string& text);
 
 protected:
     void OnInit() override;

@@ -60,7 +60,7 @@ void AutoplayBot::Update() {
     if (lastResultAt_) {
         constexpr double kLongestWaitForTheResultScreen = 10;
         const bool waitedEnough = static_cast<double>(engine::Time::time()) - *lastResultAt_ > kLongestWaitForTheResultScreen;
-        if (ButtonToPress() || waitedEnough) engine::Application::RequestQuit();
+        if (ButtonToPress() || waitedEnough) engine::Application::RequestQuit(brokenLevels_ > 0 ? 1 : 0);
         return;
     }
     if (engine::Button* button = ButtonToPress()) {
@@ -76,12 +76,19 @@ void AutoplayBot::OnDestroy() {
     if (!followed_ || !G::Instance() || G::Instance()->Game() != followed_) return;
     followed_->OnLaunch.Unsubscribe(this, &AutoplayBot::OnLaunch);
     followed_->OnComplete.Unsubscribe(this, &AutoplayBot::OnComplete);
+    followed_->OnLevelBroken.Unsubscribe(this, &AutoplayBot::OnLevelBroken);
 }
 
 void AutoplayBot::Follow(GameLoop& game) {
     followed_ = &game;
     game.OnLaunch.Subscribe(this, &AutoplayBot::OnLaunch);
     game.OnComplete.Subscribe(this, &AutoplayBot::OnComplete);
+    game.OnLevelBroken.Subscribe(this, &AutoplayBot::OnLevelBroken);
+}
+
+void AutoplayBot::OnLevelBroken(uint32_t id, std::string why) {
+    ++brokenLevels_;
+    if (report) report("level " + std::to_string(id) + " BROKEN: " + why);
 }
 
 void AutoplayBot::OnLaunch() {

@@ -27,7 +27,8 @@ class AutoplayBot : public engine::Component {
 public:
     // Levels to play before quitting; none: play on until the game is closed.
     std::optional<int> levels;
-    // Receives "level <id> <WIN|FAIL> <seconds>s" once a level's result is known.
+    // Receives "level <id> <WIN|FAIL> <seconds>s" once a level's result is known, and
+    // "level <id> BROKEN: <why>" for a level that could not be built.
     std::function<void(const std::string&)> report;
     // Drives the vehicle in a race; none: the bot never touches the controls.
     std::unique_ptr<BotDriver> driver;
@@ -42,12 +43,15 @@ private:
     void Follow(GameLoop& game);
     void OnLaunch();
     void OnComplete(EnumLevelResult result);
+    void OnLevelBroken(uint32_t id, std::string why);
     // The button the screen on top offers the player, when it can be pressed now.
     engine::Button* ButtonToPress() const;
 
     AutoplayHand hand_;
     GameLoop* followed_ = nullptr;
     int finished_ = 0;
+    // Levels that could not be built: the run still plays on, and ends as a failure.
+    int brokenLevels_ = 0;
     int levelId_ = 0;
     double launchedAt_ = 0;
     // After the last level: the game time of its result. The run ends once the result

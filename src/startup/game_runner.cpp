@@ -1,5 +1,6 @@
 #include "startup/game_runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input.h"
+#include "engine/net/http_client.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
@@ -186,9 +188,13 @@ bool GameRunner::RunFrame() {
 int GameRunner::Finish() {
     finished_ = true;
     engine::Application::RaiseQuit();
+    // A slow time server must not hold the quit up for its whole timeout.
+    engine::HttpClient::CancelAll();
     engine::LogInfo("Ran " + std::to_string(engine_->clock().frameCount_) + " frames.");
-    int exitCode = 0;
-    if (!options_.screenshotPath.empty()) exitCode = WriteScreenshot(renderer_.get(), options_.screenshotPath);
+    int exitCode = engine::Application::ExitCode();
+    if (!options_.screenshotPath.empty()) {
+        exitCode = std::max(exitCode, WriteScreenshot(renderer_.get(), options_.screenshotPath));
+    }
     engine::PlayerPrefs::Close();
     return exitCode;
 }

@@ -2,14 +2,15 @@
 
 #include <chrono>
 #include <ctime>
+#include <deque>
 
 #include "engine/core/log.h"
 
 namespace game {
 namespace {
 
-// Kept as it grows: the history is never trimmed.
-std::string g_history;
+// The newest lines only, so that a long session's memory stays flat.
+std::deque<std::string> g_history;
 
 }  // namespace
 
@@ -25,7 +26,11 @@ Log::Listener Log::on_error;
 Log::Listener Log::on_warn;
 Log::Listener Log::on_fatal;
 
-std::string Log::GetHistory() { return g_history; }
+std::string Log::GetHistory() {
+    std::string text;
+    for (const std::string& line : g_history) text += line;
+    return text;
+}
 
 LogTime Log::LocalTimeNow() {
     const auto now = std::chrono::system_clock::now();
@@ -61,7 +66,8 @@ std::string Log::MakeMsg(const LogTime& time, std::string_view text) {
 
 std::string Log::MakeMsgAndAddToHistory(std::string_view text) {
     std::string line = MakeMsg(text);
-    g_history += line;
+    g_history.push_back(line);
+    if (g_history.size() > kHistoryLines) g_history.pop_front();
     return line;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The game's log. Every line carries the local time and the frame and tick counters;
-// the plain forms also keep the line in an in-memory history and tell their listener,
-// the "Safe" forms only reach the engine's log. Everything runs on the main thread, so
-// nothing here is locked.
+// the plain forms also keep the line in an in-memory history of the newest lines and tell
+// their listener, the "Safe" forms only reach the engine's log. Everything runs on the
+// main thread, so nothing here is locked.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -55,7 +56,9 @@ public:
     template <typename T>
     static void ErrorSafe(const T& message) { WriteOnly(Level::Error, ToText(message)); }
 
-    // Every line the plain forms wrote, in order, as one text.
+    // How many of the newest lines the history keeps.
+    static constexpr std::size_t kHistoryLines = 1000;
+    // The last kHistoryLines lines the plain forms wrote, in order, as one text.
     static std::string GetHistory();
 
     // "H:M:S.ms frame(tick) text\n", numbers without leading zeros.

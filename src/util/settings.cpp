@@ -1,12 +1,14 @@
 #include "util/settings.h"
 
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/platform/file_io.h"
+#include "engine/platform/prefs.h"
 
 namespace game {
 namespace {
@@ -84,17 +86,29 @@ Value Convert(const std::filesystem::path& file, const Entry& entry, const nlohm
     return static_cast<uint32_t>(json.get<uint64_t>());
 }
 
+// The save lives in the data folder under a name of its own: a path could write the
+// player's progress anywhere, and another file's name would have the two overwrite each
+// other.
+void CheckDataFileName(const std::filesystem::path& file, const std::string& name) {
+    const std::string why = "DATA_FILE must be a plain file name in the data folder, not \"" + name + "\"";
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        name.find('\0') != std::string::npos) {
+        Fail(file, why);
+    }
+    if (name == engine::PlayerPrefs::kFileName || name == Settings::kFileName) {
+        Fail(file, "DATA_FILE must not be \"" + name + "\", the name of another file of the game");
+    }
+}
+
 }  // namespace
 
 void Settings::LoadOverrides(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) Fail(file, "cannot be read");
+    std::string text;
+    const engine::IoResult read = engine::ReadWholeFile(file, text, kMaxFileBytes);
+    if (read.errorNumber == ENOENT) return;
+    if (!read.Ok()) throw SettingsException(read.message);
 
-    const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) Fail(file, "is not valid JSON");
     if (!json.is_object()) Fail(file, "must hold one JSON object of settings");
 
@@ -106,7 +120,9 @@ void Settings::LoadOverrides(const std::filesystem::path& file) {
             if (entry.name == key) found = &entry;
         }
         if (!found) Fail(file, "unknown setting \"" + key + "\"");
-        changes.emplace_back(found, Convert(file, *found, value));
+        Value converted = Convert(file, *found, value);
+        if (found->slot == Slot(&Settings::DATA_FILE)) CheckDataFileName(file, std::get<std::string>(converted));
+        changes.emplace_back(found, std::move(converted));
     }
     for (const auto& [entry, value] : changes) Assign(*entry, value);
 }

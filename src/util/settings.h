@@ -5,6 +5,7 @@
 // social and attribution keys and the network-time address are empty by default, so a
 // plain build talks to no outside service.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -46,10 +47,13 @@ struct Settings {
     static inline std::string NET_TIME_URL;
 
     static constexpr const char* kFileName = "settings.json";
+    // The most bytes the settings file may hold.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
     // Applies the values of the settings file when it exists. Unknown names, values of
-    // the wrong type and malformed JSON throw SettingsException, and then nothing is
-    // changed.
+    // the wrong type, malformed JSON, a DATA_FILE that is not a plain file name of its own
+    // in the data folder, and a file that is not a regular one or is too big throw
+    // SettingsException, and then nothing is changed.
     static void LoadOverrides(const std::filesystem::path& file);
     // Every setting back to its built-in default.
     static void RestoreDefaults();

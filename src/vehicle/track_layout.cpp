@@ -23,6 +23,16 @@ constexpr float kPitFloorOverlap = 3;
 
 void Check(const std::vector<TrackSegment>& segments, const TrackDimensions& dimensions) {
     if (segments.empty()) throw std::invalid_argument("a track needs at least one segment");
+    if (segments.size() > kMaxTrackSegments) {
+        throw std::invalid_argument("a track has at most " + std::to_string(kMaxTrackSegments) + " segments, not " +
+                                    std::to_string(segments.size()));
+    }
+    float total = 0;
+    for (const TrackSegment& segment : segments) total += segment.length;
+    if (!(total <= kMaxTrackLength)) {
+        throw std::invalid_argument("a track is at most " + std::to_string(static_cast<int>(kMaxTrackLength)) +
+                                    " long, this one " + std::to_string(static_cast<long long>(std::ceil(total))));
+    }
     for (size_t i = 0; i < segments.size(); ++i) {
         const TrackSegment& segment = segments[i];
         if (!(segment.length > 0)) Refuse(i, segment, "the length must be positive");

@@ -4,6 +4,7 @@
 // under them, the opponent's path and the finish. Plain data in the track's own space
 // (x along the track, y up, z across it), so it can be checked without an engine.
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -71,9 +72,15 @@ struct TrackLayout {
     TrackForm FormAt(float x) const;
 };
 
+// The most segments and the longest whole track laid out; the game's levels have at most
+// 17 segments and 342 of length.
+inline constexpr size_t kMaxTrackSegments = 500;
+inline constexpr float kMaxTrackLength = 10000;
+
 // std::invalid_argument naming the segment for a track that cannot be raced: no
-// segments, a gap first, a last segment that is not flat ground with room for the finish,
-// a slope steeper than 45 degrees, a mound lower than 1 or a ceiling under 3 clearance.
+// segments, more than kMaxTrackSegments or longer than kMaxTrackLength in all, a gap
+// first, a last segment that is not flat ground with room for the finish, a slope
+// steeper than 45 degrees, a mound lower than 1 or a ceiling under 3 clearance.
 TrackLayout LayOutTrack(const std::vector<TrackSegment>& segments, const TrackDimensions& dimensions = {});
 
 }  // namespace game

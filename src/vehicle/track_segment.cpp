@@ -1,6 +1,7 @@
 #include "vehicle/track_segment.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace game {
@@ -44,7 +45,14 @@ void ReadTemplateValue(const engine::FieldSource& source, TrackSegment& out) {
     out.kind = info->kind;
     out.length = source.Element(1).ReadFloat();
     if (!(out.length > 0)) source.Element(1).Fail("a segment's length must be positive");
+    if (out.length > kMaxSegmentLength) {
+        source.Element(1).Fail("a segment is at most " + std::to_string(static_cast<int>(kMaxSegmentLength)) + " long");
+    }
     out.value = info->hasValue ? source.Element(2).ReadFloat() : 0.0f;
+    if (!(std::abs(out.value) <= kMaxSegmentValue)) {
+        source.Element(2).Fail("a segment's value lies within -" + std::to_string(static_cast<int>(kMaxSegmentValue)) +
+                               ".." + std::to_string(static_cast<int>(kMaxSegmentValue)));
+    }
 }
 
 }  // namespace game

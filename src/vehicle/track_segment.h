@@ -22,8 +22,15 @@ struct TrackSegment {
 
 std::string TrackSegmentKindName(TrackSegmentKind kind);
 
-// Fails at the value's place in the template for an unknown kind, a wrong element count
-// or a length that is not positive.
+// The longest segment and the largest rise, height or clearance a template may give: the
+// game's levels stay below 50; a hostile length would have the track built from millions
+// of pieces.
+inline constexpr float kMaxSegmentLength = 1000;
+inline constexpr float kMaxSegmentValue = 1000;
+
+// Fails at the value's place in the template for an unknown kind, a wrong element count,
+// a length that is not positive or is above kMaxSegmentLength, or a value beyond
+// kMaxSegmentValue either way.
 void ReadTemplateValue(const engine::FieldSource& source, TrackSegment& out);
 inline auto TemplateMembers(TrackSegment& segment) { return std::tie(segment.kind, segment.length, segment.value); }
 

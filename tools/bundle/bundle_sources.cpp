@@ -38,7 +38,7 @@ std::vector<std::filesystem::path> SourceFiles(const std::filesystem::path& src)
 
 Json ParseFile(const std::filesystem::path& file) {
     std::string text;
-    const engine::IoResult read = engine::ReadWholeFile(file, text);
+    const engine::IoResult read = engine::ReadWholeFile(file, text, engine::kMaxResourceBytes);
     if (!read.Ok()) throw BundleError(read.message);
     try {
         return Json::parse(text);

@@ -13,8 +13,9 @@
 
 namespace game::bundle {
 
-// GameException with the loader's message when the bundle does not load or an entry does
-// not resolve.
+// GameException with the loader's message when the bundle does not load, and naming the
+// entry (index, id, class) when an entry does not resolve or holds a text that is not
+// valid UTF-8 (then with the JSON pointer of the text).
 Json DumpBundle(const std::filesystem::path& bundle);
 
 }  // namespace game::bundle

@@ -5,19 +5,24 @@
 //   triform-save pack JSON_FILE -o FILE (--secret S | --device-secret [--data-dir DIR])
 //
 // The cipher's salt and vector follow TRIFORM_SAVE_SALT and TRIFORM_SAVE_IV like the
-// game's. Any failure prints its reason on stderr and exits 1.
+// game's. pack writes a new file into a folder that exists or replaces a regular file,
+// nothing else. Any failure prints its reason, naming the file, on stderr and exits 1.
 
 #include <CLI/CLI.hpp>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/file_io.h"
 #include "generated/autogen_bundle.h"
 #include "save/game_data.h"
 #include "save/persister.h"
 #include "save/record_json.h"
+#include "save/save_files.h"
 #include "save/save_keys.h"
 
 namespace {
@@ -53,20 +58,34 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// Why the save may not be written to file, or "": the tool writes a new file into a
+// folder that exists, or replaces a regular file, never a device, a link or a folder.
+std::string OutputRefusal(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return file.string() + ": the folder " + folder.string() + " does not exist";
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) return {};
+    if (status.type() != std::filesystem::file_type::regular) return file.string() + ": exists and is not a regular file";
+    return {};
+}
+
 int Dump(const std::string& file, const std::string& secret) {
     game::DataSave save;
     const game::PersistError result =
         game::Persister::LoadFromFile(save, file, secret, &game::AutogenBundle::createById);
-    if (!result.IsOk()) return Fail(result.ToString());
+    if (!result.IsOk()) return Fail(file + ": " + result.ToString());
     std::cout << game::SaveToJson(save).dump(2) << "\n";
     return 0;
 }
 
 int Pack(const std::string& json_file, const std::string& file, const std::string& secret) {
-    std::ifstream in(json_file, std::ios::binary);
-    if (!in) return Fail("can't open " + json_file);
-    const auto json = nlohmann::ordered_json::parse(in, nullptr, false);
+    std::string text;
+    const engine::IoResult read = engine::ReadWholeFile(json_file, text, game::save_files::kMaxSaveFileBytes * 4);
+    if (!read.Ok()) return Fail(read.message);
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded()) return Fail(json_file + ": not valid JSON");
+    if (const std::string refusal = OutputRefusal(file); !refusal.empty()) return Fail(refusal);
     game::DataSave save;
     try {
         save = game::SaveFromJson(json);

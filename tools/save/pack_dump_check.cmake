@@ -80,3 +80,24 @@ execute_process(COMMAND ${TOOL} pack ${WORK_DIR}/short.json -o ${WORK_DIR}/short
 if(NOT code EQUAL 1 OR NOT err MATCHES "/local/extId: missing" OR EXISTS ${WORK_DIR}/short.dat)
   message(FATAL_ERROR "a record with missing fields: expected exit 1 naming /local/extId, got ${code}: ${err}")
 endif()
+
+# pack writes a new file or replaces a regular one: it makes no folder, and a link (or a
+# device, or a folder) in the way stays as it was.
+execute_process(COMMAND ${TOOL} pack ${SAMPLE} -o ${WORK_DIR}/no/such/game.dat --secret right-secret
+  RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR EXISTS ${WORK_DIR}/no OR NOT err MATCHES "the folder .*/no/such does not exist")
+  message(FATAL_ERROR "pack into a missing folder: exit ${code}: ${err}")
+endif()
+file(CREATE_LINK ${save} ${WORK_DIR}/link.dat SYMBOLIC)
+execute_process(COMMAND ${TOOL} pack ${SAMPLE} -o ${WORK_DIR}/link.dat --secret right-secret
+  RESULT_VARIABLE code ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR NOT IS_SYMLINK ${WORK_DIR}/link.dat OR NOT err MATCHES "link.dat: exists and is not a regular file")
+  message(FATAL_ERROR "pack over a link: exit ${code}: ${err}")
+endif()
+
+# A file that is not there is named.
+execute_process(COMMAND ${TOOL} dump ${WORK_DIR}/missing.dat --secret right-secret
+  RESULT_VARIABLE code OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR NOT err MATCHES "missing.dat: NO_FILE")
+  message(FATAL_ERROR "dump of a missing file: exit ${code}: ${err}")
+endif()

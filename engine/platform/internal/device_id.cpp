@@ -58,7 +58,7 @@ std::string RandomId() {
 
 std::optional<std::string> DeviceIdFromMachineId(const std::filesystem::path& machineIdPath) {
     std::string text;
-    if (!ReadWholeFile(machineIdPath, text).Ok()) return std::nullopt;
+    if (!ReadWholeFile(machineIdPath, text, kMaxSmallFileBytes).Ok()) return std::nullopt;
     const std::string machineId = Trimmed(text);
     if (machineId.empty()) return std::nullopt;
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -75,7 +75,7 @@ std::optional<std::string> DeviceIdFromMachineId(const std::filesystem::path& ma
 std::string LoadOrCreateStoredDeviceId(const std::filesystem::path& dataDir) {
     const std::filesystem::path file = dataDir / "device_id";
     std::string text;
-    const IoResult read = ReadWholeFile(file, text);
+    const IoResult read = ReadWholeFile(file, text, kMaxSmallFileBytes);
     if (read.Ok()) {
         std::string stored = Trimmed(text);
         if (!stored.empty()) return stored;

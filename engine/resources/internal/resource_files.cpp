@@ -1,10 +1,10 @@
 #include "engine/resources/internal/resource_files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
+#include "engine/platform/file_io.h"
 #include "engine/resources/resource_error.h"
 
 namespace engine {
@@ -68,12 +68,10 @@ std::vector<ResourceFile> ListResourceFolder(const std::filesystem::path& root, 
 }
 
 std::string ReadResourceFile(const std::filesystem::path& root, const ResourceFile& file) {
-    std::ifstream in(root / std::filesystem::path(file.label), std::ios::binary);
-    if (!in.is_open()) throw ResourceError(file.label + ": the file cannot be opened");
+    const std::size_t cap = file.kind == ResourceKind::Template ? kMaxTemplateBytes : kMaxResourceBytes;
     std::string contents;
-    char chunk[1 << 14];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) contents.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad()) throw ResourceError(file.label + ": the file cannot be read");
+    const IoResult read = ReadWholeFile(root / std::filesystem::path(file.label), contents, cap);
+    if (!read.Ok()) throw ResourceError(file.label + ": " + read.message);
     return contents;
 }
 

@@ -26,7 +26,8 @@ std::vector<ResourceFile> FindResourceFiles(const std::filesystem::path& root, s
 // The files directly in a folder ("" is the root itself), in name order.
 std::vector<ResourceFile> ListResourceFolder(const std::filesystem::path& root, std::string_view folder,
                                              ResourceKind kind);
-// The whole file; ResourceError when it cannot be read.
+// The whole file, a regular one of at most kMaxTemplateBytes (a template) or
+// kMaxResourceBytes (anything else); ResourceError naming it and why otherwise.
 std::string ReadResourceFile(const std::filesystem::path& root, const ResourceFile& file);
 
 }  // namespace engine

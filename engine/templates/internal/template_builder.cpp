@@ -20,13 +20,16 @@ using Keys = std::initializer_list<std::string_view>;
 const Keys kObjectKeys = {"name", "active", "layer", "position", "rotation", "scale", "components", "children"};
 // An embedded template may only be renamed, placed and switched on or off.
 const Keys kNestedKeys = {"template", "name", "active", "layer", "position", "rotation", "scale"};
+// How deep children may nest: the game's templates go 6 deep; the limit keeps the
+// recursive build (and every later walk of the tree) off the end of the stack.
+constexpr int kMaxDepth = 64;
 
 class Builder final : public TemplateContext {
 public:
     explicit Builder(TemplateResolver& resolver) : resolver_(resolver) {}
 
     std::unique_ptr<GameObject> Build(const nlohmann::json& document, std::string_view defaultName) {
-        auto root = BuildObject(document, "", defaultName);
+        auto root = BuildObject(document, "", defaultName, 0);
         for (Deferred& reference : deferred_) Resolve(*root, reference);
         return root;
     }
@@ -63,7 +66,10 @@ private:
     }
 
     std::unique_ptr<GameObject> BuildObject(const nlohmann::json& node, const std::string& pointer,
-                                            std::string_view defaultName) {
+                                            std::string_view defaultName, int depth) {
+        if (depth > kMaxDepth) {
+            throw TemplateFault{pointer, "children nest at most " + std::to_string(kMaxDepth) + " deep"};
+        }
         if (!node.is_object()) throw TemplateFault{pointer, "expected an object, got " + DescribeJsonType(node)};
         std::unique_ptr<GameObject> object;
         if (node.contains("template")) {
@@ -81,7 +87,7 @@ private:
             const std::string children = JsonPointerChild(pointer, "children");
             const size_t count = Source(*it, children).ArraySize();
             for (size_t i = 0; i < count; ++i) {
-                object->AddChild(BuildObject((*it)[i], JsonPointerChild(children, i), "GameObject"));
+                object->AddChild(BuildObject((*it)[i], JsonPointerChild(children, i), "GameObject", depth + 1));
             }
         }
         return object;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/async/task_awaiter.h"
@@ -90,6 +91,22 @@ TEST_F(HttpClientTest, AFailedExchangeNamesTheAddressAndCurlsReason) {
             EXPECT_TRUE(message.starts_with("HTTP GET " + c.url + " failed: ")) << message;
             EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         }
+    }
+}
+
+TEST_F(HttpClientTest, CancellingEndsARequestInFlightAtOnce) {
+    nettest::OneShotServer silent("");
+    const auto task = HttpClient::GetAsync({silent.Url("/slow"), 20s});
+    std::this_thread::sleep_for(100ms);  // the request is waiting for its answer
+    const auto cancelled_at = std::chrono::steady_clock::now();
+    HttpClient::CancelAll();
+    task.Wait();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled_at, 5s) << "not the 20 s timeout";
+    ASSERT_TRUE(task.IsFaulted());
+    try {
+        std::rethrow_exception(task.Exception());
+    } catch (const engine::HttpError& error) {
+        EXPECT_NE(std::string(error.what()).find("failed: cancelled"), std::string::npos) << error.what();
     }
 }
 

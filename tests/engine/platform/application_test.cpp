@@ -270,7 +270,7 @@ TEST_F(ApplicationTest, QuitIsRequestedOnceAndRaisedOnce) {
 }
 
 TEST_F(ApplicationTest, SignalsRequestAQuitUntilReset) {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
         Application::Reset();
         Application::InstallSignalHandlers();

@@ -204,6 +204,22 @@ TEST_F(MalformedTemplateTest, FaultsNameTheFileAndTheJsonPath) {
     }
 }
 
+// A hostile template can neither run the builder off the stack nor size a huge field.
+TEST_F(MalformedTemplateTest, NestingAndArraysHaveLimits) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += R"({"children": [)";
+    deep += "{}";
+    for (int i = 0; i < 100000; ++i) deep += "]}";
+    std::string pointer;
+    for (int i = 0; i <= 64; ++i) pointer += "/children/0";
+    EXPECT_EQ(LoadError(deep), "Bad/T.prefab.json: " + pointer + ": children nest at most 64 deep");
+
+    std::string list = R"({"components": [{"type": "TestProbe", "list": [0)";
+    for (int i = 0; i < 10000; ++i) list += ",0";
+    EXPECT_EQ(LoadError(list + "]}]}"),
+              "Bad/T.prefab.json: /components/0/list: an array holds at most 10000 elements, this one 10001");
+}
+
 TEST_F(MalformedTemplateTest, BrokenJsonNamesTheFile) {
     const std::string error = LoadError(R"({"name": )");
     EXPECT_TRUE(error.starts_with("Bad/T.prefab.json: not valid JSON: ")) << error;

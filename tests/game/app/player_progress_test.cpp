@@ -106,6 +106,22 @@ TEST_F(PlayerProgressTest, TheTutorialEndsWithTheWinThatCompletesItAndIsAnnounce
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
+// A level that cannot be built is passed over without a win; skipping the last tutorial
+// level ends the tutorial, so the next win does not start the default sequence over.
+TEST_F(PlayerProgressTest, SkippingALevelMovesOnWithoutAWin) {
+    LoadSettings();
+    PlayerProgress progress;
+    progress.Load(DataGame{});
+    progress.SkipLevel();
+    EXPECT_EQ(progress.LevelId(), 2u);
+    progress.SkipLevel();
+    EXPECT_TRUE(progress.TutorialIsOver().Value());
+    EXPECT_EQ(progress.LevelId(), 5u);
+    progress.IncLevel();
+    EXPECT_EQ(progress.LevelId(), 3u);
+    EXPECT_EQ(progress.Level(), 1u) << "only the win counts";
+}
+
 TEST_F(PlayerProgressTest, WhoeverHearsTheTutorialEndFindsTheLevelThatFollowsIt) {
     LoadSettings();
     PlayerProgress progress;

@@ -55,6 +55,22 @@ TEST_F(SettingsTest, NoFileKeepsTheDefaults) {
     EXPECT_EQ(Settings::VERSION, "0.01.0");
 }
 
+TEST_F(SettingsTest, AnotherPlainNameForTheSaveIsTaken) {
+    Settings::LoadOverrides(Write(R"({"DATA_FILE": "slot2.dat"})"));
+    EXPECT_EQ(Settings::DATA_FILE, "slot2.dat");
+}
+
+TEST_F(SettingsTest, AFolderInPlaceOfTheFileIsRefusedByName) {
+    const auto file = dir.Path() / Settings::kFileName;
+    std::filesystem::create_directory(file);
+    EXPECT_THROW(
+        try { Settings::LoadOverrides(file); } catch (const SettingsException& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string() + "': it is a folder"), std::string::npos);
+            throw;
+        },
+        SettingsException);
+}
+
 TEST_F(SettingsTest, BadFileIsRefusedByNameAndChangesNothing) {
     struct Case {
         std::string text;
@@ -69,6 +85,12 @@ TEST_F(SettingsTest, BadFileIsRefusedByNameAndChangesNothing) {
         {R"({"ADS_REWARD_UNIT": "unit", "CONNECT_PURCHASING": "no"})", "CONNECT_PURCHASING must be true or false"},
         {R"({"ADS_REWARD_UNIT": "unit",)", "is not valid JSON"},
         {R"(["ADS_REWARD_UNIT"])", "must hold one JSON object"},
+        // The save stays in the data folder, under a name no other file of the game uses.
+        {R"({"ADS_REWARD_UNIT": "unit", "DATA_FILE": ""})", "DATA_FILE must be a plain file name"},
+        {R"({"ADS_REWARD_UNIT": "unit", "DATA_FILE": "../x"})", "DATA_FILE must be a plain file name"},
+        {R"({"ADS_REWARD_UNIT": "unit", "DATA_FILE": "/tmp/x"})", "DATA_FILE must be a plain file name"},
+        {R"({"ADS_REWARD_UNIT": "unit", "DATA_FILE": ".."})", "DATA_FILE must be a plain file name"},
+        {R"({"ADS_REWARD_UNIT": "unit", "DATA_FILE": "prefs.json"})", "DATA_FILE must not be \"prefs.json\""},
     };
     for (const Case& c : cases) {
         const auto file = Write(c.text);

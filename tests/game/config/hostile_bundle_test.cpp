@@ -29,6 +29,14 @@ std::string FailureOf(const Bytes& bundle) {
 
 Bytes TableBytes(Bytes rows_and_header) { return BundleOf(rows_and_header, {}); }
 
+// An LZ4 body of block_size filler bytes after its claimed decoded length.
+Bytes Lz4ClaimOf(uint32_t decoded, std::size_t block_size) {
+    Bytes stored = {static_cast<uint8_t>(decoded), static_cast<uint8_t>(decoded >> 8),
+                    static_cast<uint8_t>(decoded >> 16), static_cast<uint8_t>(decoded >> 24)};
+    stored.resize(4 + block_size, 0);
+    return stored;
+}
+
 TestRow LevelsRow(Bytes body) { return {ConfEntry::FMT_BIN, 5, 0, kLevels, std::move(body)}; }
 
 // Where a one-row bundle's table ends.
@@ -87,6 +95,9 @@ TEST(HostileBundle, LyingLengthsFailWithoutLargeAllocations) {
          BundleOf({{ConfEntry::FMT_LZ4, 5, 0, kLevels, Lz4BodyOf(body, 0xffffffffu)}}),
          "Bad LZ4 body 5: " + std::to_string(lz4.size() - 4) +
              " bytes cannot decode to 4294967295 bytes"},
+        {"LZ4 claiming 17 MB, within the ratio of its block",
+         BundleOf({{ConfEntry::FMT_LZ4, 5, 0, kLevels, Lz4ClaimOf(17u << 20, 70000)}}),
+         "Bad LZ4 body 5: 17825792 decoded bytes are more than the 16777216 an entry may hold"},
         {"LZ4 claiming too little",
          BundleOf({{ConfEntry::FMT_LZ4, 5, 0, kLevels, Lz4BodyOf(body, 10)}}),
          "Bad LZ4 body 5: the block does not decode into 10 bytes"},

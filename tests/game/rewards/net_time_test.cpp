@@ -26,8 +26,8 @@ std::string AnswerWith(const std::string& headers) {
     return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
-const DateTime kServerTime(1994, 11, 15, 8, 12, 31, DateTimeKind::Utc);
-const std::string kServerDate = "Date: Tue, 15 Nov 1994 08:12:31 GMT\r\n";
+const DateTime kServerTime(2001, 1, 15, 8, 12, 31, DateTimeKind::Utc);
+const std::string kServerDate = "Date: Mon, 15 Jan 2001 08:12:31 GMT\r\n";
 
 class NetTimeTest : public MetaTest {
 protected:
@@ -58,7 +58,7 @@ TEST_F(NetTimeTest, TheServersDateCorrectsTheDeviceClock) {
 
     ASSERT_TRUE(enginetest::FramesUntil(engine, [time] { return time->IsAvailable(); }));
     EXPECT_TRUE(NearServerTime(*time));
-    EXPECT_LT(time->TimeDelta(), -std::chrono::hours(24 * 365 * 30));
+    EXPECT_LT(time->TimeDelta(), -std::chrono::hours(24 * 365 * 20));
     EXPECT_TRUE(server.request().starts_with("GET / HTTP/1.1\r\n")) << server.request();
     EXPECT_EQ(time->gameObject()->name(), "NetTime (singleton)");
 }
@@ -102,6 +102,8 @@ TEST_F(NetTimeTest, WithoutAUsableAnswerTheDeviceClockStays) {
         {"no server", "", "NetTime: the time server was not reachable: HTTP GET"},
         {"no date header", AnswerWith("X-Note: hello\r\n"), "has no \"date\" header"},
         {"a date in another form", AnswerWith("Date: 1994-11-15T08:12:31Z\r\n"), "is not a time of the form"},
+        {"the year 1", AnswerWith("Date: Mon, 01 Jan 0001 00:00:00 GMT\r\n"), "gives the year 1, outside 2000..2200"},
+        {"the year 9999", AnswerWith("Date: Fri, 31 Dec 9999 12:00:00 GMT\r\n"), "gives the year 9999, outside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -179,8 +179,9 @@ TEST_F(PersisterTest, ReadFailureTextsNameTheCause) {
     GameLogCapture log;
     result = LoadTestSave(file).result;
     EXPECT_EQ(result.Code, PersistCode::IO_ERR);
-    EXPECT_EQ(result.Description, "Can't open file for read: " + file.string() + ": Is a directory");
-    EXPECT_TRUE(log.Contains("IO read error: Can't open file for read: " + file.string()));
+    const std::string refusal = "cannot read '" + file.string() + "': it is a folder, not a regular file";
+    EXPECT_EQ(result.Description, refusal);
+    EXPECT_TRUE(log.Contains("IO read error: " + refusal));
 }
 
 TEST_F(PersisterTest, UnknownClassInTheDataIsDataErr) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <regex>
 #include <string>
@@ -120,6 +122,16 @@ TEST_F(LogTest, ListenerMayRemoveItselfWhileCalled) {
     game::Log::Info("first");
     game::Log::Info("second");
     EXPECT_EQ(calls, 1);
+}
+
+// Last in the file: it leaves the history full.
+TEST_F(LogTest, TheHistoryKeepsOnlyTheNewestLines) {
+    for (std::size_t i = 0; i < game::Log::kHistoryLines + 5; ++i) game::Log::Info("line " + std::to_string(i));
+    const std::string history = game::Log::GetHistory();
+    EXPECT_EQ(std::count(history.begin(), history.end(), '\n'), static_cast<long>(game::Log::kHistoryLines));
+    EXPECT_NE(history.find(") line 5\n"), std::string::npos);
+    EXPECT_EQ(history.find(") line 4\n"), std::string::npos);
+    EXPECT_TRUE(history.ends_with(") line " + std::to_string(game::Log::kHistoryLines + 4) + "\n"));
 }
 
 }  // namespace

@@ -175,6 +175,19 @@ TEST_F(TrackBuilderTest, ACeilingWithoutItsSkyLimiterIsRefused) {
     EXPECT_THROW(level.Instantiate(), std::invalid_argument);
 }
 
+TEST_F(TrackBuilderTest, ATrackTooLongInAllIsRefused) {
+    std::string segments = R"(["flat", 1000])";
+    for (int i = 0; i < 10; ++i) segments += R"(, ["flat", 1000])";
+    const std::string json = R"({"components": [{"type": "TrackBuilder", "segments": [)" + segments + "]}]}";
+    camerastest::TemplateFromText level(json);
+    try {
+        level.Instantiate();
+        ADD_FAILURE() << "a track of 11000 was built";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "a track is at most 10000 long, this one 11000");
+    }
+}
+
 TEST_F(TrackBuilderTest, AuthoringFaultsAreReportedAtTheSegment) {
     struct Case {
         const char* segments;
@@ -183,6 +196,8 @@ TEST_F(TrackBuilderTest, AuthoringFaultsAreReportedAtTheSegment) {
     for (const Case& c : {Case{R"([["flat", 20], ["ramp", 5]])", "/segments/1/0: unknown segment kind \"ramp\""},
                           Case{R"([["slope", 20]])", "/segments/0: a \"slope\" segment has 3 elements, not 2"},
                           Case{R"([["flat", -3]])", "/segments/0/1: a segment's length must be positive"},
+                          Case{R"([["flat", 1000000000]])", "/segments/0/1: a segment is at most 1000 long"},
+                          Case{R"([["dig", 20, 1e9]])", "/segments/0/2: a segment's value lies within -1000..1000"},
                           Case{R"(["flat", 20])", "/segments/0"}}) {
         const std::string json =
             std::string(R"({"components": [{"type": "TrackBuilder", "segments": )") + c.segments + "}]}";

@@ -68,6 +68,35 @@ TEST(BundleTool, ABundleThatDoesNotLoadGivesTheLoadersMessageAndExitCode1) {
     }
 }
 
+TEST(BundleTool, ABadEntryIsNamedWithItsIdClassAndField) {
+    TempDir dir;
+    const std::string source = (dir.Path() / "opponents.json").string();
+    WriteText(source, R"({"entries": [{"class": "ConfOpponents", "strid": "@opponents", "config": )"
+                      R"({"max_speed": [13], "nicknames": ["Tom", "QZQZ"]}}]})");
+    const std::string bundle = (dir.Path() / "bundle.bytes").string();
+    ASSERT_EQ(RunTool({"pack", source, "-o", bundle}).code, 0);
+    std::string bytes = ReadText(bundle);
+    const size_t marker = bytes.find("QZQZ");
+    ASSERT_NE(marker, std::string::npos);
+    struct Case {
+        std::string replacement;  // for the text's five bytes: its type byte and "QZQZ"
+        std::string message;
+    };
+    for (const Case& bad : {Case{std::string("\xa4\xff\xfe\xff\xfe", 5),
+                                 ", ConfOpponents): /entries/0/config/nicknames/1: the text is not valid UTF-8"},
+                            Case{std::string("\xce\0\0\0\x07", 5),  // a number where a text belongs
+                                 ", ConfOpponents): Bad config read"}}) {
+        std::string broken = bytes;
+        broken.replace(marker - 1, 5, bad.replacement);
+        WriteText(bundle, broken);
+        const ToolRun dump = RunTool({"dump", bundle});
+        EXPECT_EQ(dump.code, 1);
+        EXPECT_NE(dump.err.find("entry 0 (id "), std::string::npos) << dump.err;
+        EXPECT_NE(dump.err.find(bad.message), std::string::npos) << dump.err;
+    }
+    EXPECT_NE(RunTool({"dump", bundle}).err.find(" at /nicknames/1: "), std::string::npos) << "the field is named";
+}
+
 TEST(BundleTool, ABadCommandLineExits2AndHelpExits0) {
     EXPECT_EQ(RunTool({}).code, 2);
     EXPECT_EQ(RunTool({"pack", "somewhere"}).code, 2);  // no -o
