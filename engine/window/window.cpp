@@ -78,12 +78,17 @@ Window::Window(const WindowSettings& settings) : hidden_(settings.hidden) {
     windowed_ = {settings.x.value_or(0), settings.y.value_or(0), settings.width, settings.height, false};
     if (!fullscreen_) RememberWindowedPlace();
     if (!settings.iconPath.empty()) SetIcon(settings.iconPath);
+    // Pads are a nicety too: without the subsystem the game plays on keys and pointer.
+    gamepadsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!gamepadsReady_) LogWarning(std::string("Game controllers are off: ") + SDL_GetError());
     RefreshSize();
     LogInfo("Window " + std::to_string(width_) + "x" + std::to_string(height_) +
             (vsync_ ? ", vsync on" : ", vsync off") + ", video driver " + SDL_GetCurrentVideoDriver());
 }
 
 Window::~Window() {
+    for (void* pad : gamepads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+    if (gamepadsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -132,6 +137,28 @@ void Window::SetIcon(const std::string& path) {
     }
 }
 
+void Window::OpenGamepad(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+        LogWarning(std::string("Cannot open the game controller: ") + SDL_GetError());
+        return;
+    }
+    gamepads_.push_back(pad);
+    const char* name = SDL_GameControllerName(pad);
+    LogInfo(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void Window::CloseGamepad(int instanceId) {
+    for (auto it = gamepads_.begin(); it != gamepads_.end(); ++it) {
+        auto* pad = static_cast<SDL_GameController*>(*it);
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != instanceId) continue;
+        SDL_GameControllerClose(pad);
+        gamepads_.erase(it);
+        LogInfo("Game controller disconnected");
+        return;
+    }
+}
+
 void Window::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -156,6 +183,10 @@ void Window::HandleEvent(const SDL_Event& event) {
         }
     } else if (event.type == SDL_KEYDOWN && IsFullscreenKey(event.key)) {
         ToggleFullscreen();
+    } else if (event.type == SDL_CONTROLLERDEVICEADDED && gamepadsReady_) {
+        OpenGamepad(event.cdevice.which);
+    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        CloseGamepad(event.cdevice.which);
     }
     for (const auto& listener : listeners_) listener(event);
 }

@@ -3,7 +3,9 @@
 // per frame: window focus and quit requests go to engine::Application, and every event is
 // then handed to the listeners (input reads the pointer and keys from there).
 //
-// F11 or Alt+Enter switch between the window and fullscreen.
+// F11 or Alt+Enter switch between the window and fullscreen. Game controllers are opened
+// as they are plugged in (and those present at start) and closed when unplugged; their
+// events reach the listeners like any other.
 //
 // Without a display, run with SDL_VIDEODRIVER=offscreen and a hidden window: Mesa still
 // gives a full GL context that draws correct pixels.
@@ -80,10 +82,14 @@ private:
     void RefreshSize();
     void RememberWindowedPlace();
     void SetIcon(const std::string& path);
+    void OpenGamepad(int deviceIndex);
+    void CloseGamepad(int instanceId);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::vector<EventListener> listeners_;
+    std::vector<void*> gamepads_;  // SDL_GameController handles, open while plugged in
+    bool gamepadsReady_ = false;
     int width_ = 0;
     int height_ = 0;
     bool vsync_ = false;

@@ -68,6 +68,38 @@ TEST_F(WindowTest, ResizeChangesTheScreenSize) {
     EXPECT_EQ(engine::Screen::height(), 200);
 }
 
+SDL_Event KeyDown(SDL_Keycode key, Uint16 modifiers) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
+TEST_F(WindowTest, F11AndAltEnterSwitchFullscreenAndTheWindowedPlaceIsKept) {
+    engine::Window window(Offscreen(90, 160));
+    window.PumpEvents();
+    const struct {
+        SDL_Event key;
+        bool fullscreenAfter;
+    } presses[] = {
+        {KeyDown(SDLK_F11, KMOD_NONE), true},
+        {KeyDown(SDLK_F11, KMOD_NONE), false},
+        {KeyDown(SDLK_RETURN, KMOD_LALT), true},
+        {KeyDown(SDLK_RETURN, KMOD_NONE), true},  // Enter alone is only a key
+        {KeyDown(SDLK_RETURN, KMOD_RALT), false},
+    };
+    for (const auto& press : presses) {
+        SDL_Event key = press.key;
+        ASSERT_EQ(SDL_PushEvent(&key), 1) << SDL_GetError();
+        window.PumpEvents();
+        EXPECT_EQ(window.fullscreen(), press.fullscreenAfter) << SDL_GetKeyName(press.key.key.keysym.sym);
+        EXPECT_EQ(window.placement().fullscreen, press.fullscreenAfter);
+        EXPECT_EQ(window.placement().width, 90);
+        EXPECT_EQ(window.placement().height, 160);
+    }
+}
+
 TEST_F(WindowTest, SizeMustBePositive) {
     EXPECT_THROW(engine::Window(Offscreen(0, 100)), std::invalid_argument);
 }
