@@ -36,6 +36,7 @@
 #include "startup/game_components.h"
 #include "startup/window_placement.h"
 #include "ui/ui_demo_scene.h"
+#include "util/install_paths.h"
 #include "util/settings.h"
 
 namespace game {
@@ -159,8 +160,9 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     // A bad settings file stops the game here, with the setting named, before any use.
     Settings::LoadOverrides(data_dir / Settings::kFileName);
     const std::filesystem::path assets =
-        options.assetsDir.empty() ? std::filesystem::path(TRIFORM_DEFAULT_ASSETS)
+        options.assetsDir.empty() ? DefaultAssetsDir()
                                    : std::filesystem::path(options.assetsDir);
+    engine::LogInfo("Assets: " + assets.string());
     engine::Resources::SetRoot(assets / "Resources");
     RegisterAllComponents();
     engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
