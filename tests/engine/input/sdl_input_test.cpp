@@ -12,6 +12,8 @@ namespace inputtest {
 namespace {
 
 using engine::FeedSdlEvent;
+using engine::GamepadAxis;
+using engine::GamepadButton;
 using engine::KeyCode;
 using engine::TouchPhase;
 using engine::Vector2;
@@ -149,15 +151,6 @@ TEST(SdlInputWithoutInput, EventsAreDropped) {
     EXPECT_FALSE(FeedSdlEvent(MouseMotion(1, 1)));
 }
 
-}  // namespace
-}  // namespace inputtest
-
-namespace inputtest {
-namespace {
-
-using engine::GamepadAxis;
-using engine::GamepadButton;
-
 SDL_Event PadButton(Uint32 type, Uint8 button) {
     SDL_Event e{};
     e.type = type;
@@ -175,9 +168,9 @@ SDL_Event PadAxis(Uint8 axis, Sint16 value) {
 }
 
 TEST_F(SdlInputTest, ControllerButtonsGiveEdges) {
-    EXPECT_TRUE(engine::FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)));
-    engine::FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START));
-    engine::FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START));
+    EXPECT_TRUE(FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)));
+    FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START));
+    FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START));
     Frame();
     EXPECT_TRUE(input.GetGamepadButtonDown(GamepadButton::A));
     EXPECT_TRUE(input.GetGamepadButton(GamepadButton::A));
@@ -203,20 +196,20 @@ TEST_F(SdlInputTest, SticksReadUpwardsPositiveAndTriggersFromZero) {
         {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, GamepadAxis::RightTrigger, 1.0f},
     };
     for (const auto& c : cases) {
-        engine::FeedSdlEvent(PadAxis(c.axis, c.value));
+        FeedSdlEvent(PadAxis(c.axis, c.value));
         Frame();
         EXPECT_NEAR(input.GetGamepadAxis(c.seen), c.expected, 1e-3) << int(c.axis) << " at " << c.value;
     }
 }
 
 TEST_F(SdlInputTest, AnUnpluggedControllerLetsGoOfEverything) {
-    engine::FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP));
-    engine::FeedSdlEvent(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -20000));
+    FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP));
+    FeedSdlEvent(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -20000));
     Frame();
     ASSERT_TRUE(input.GetGamepadButton(GamepadButton::DPadUp));
     SDL_Event removed{};
     removed.type = SDL_CONTROLLERDEVICEREMOVED;
-    EXPECT_TRUE(engine::FeedSdlEvent(removed));
+    EXPECT_TRUE(FeedSdlEvent(removed));
     Frame();
     EXPECT_TRUE(input.GetGamepadButtonUp(GamepadButton::DPadUp));
     EXPECT_FALSE(input.GetGamepadButton(GamepadButton::DPadUp));
