@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIFORM_SANITIZE=ON
+# Unity batches of 12 sources halve the compile time of a clean build (CI starts clean).
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIFORM_SANITIZE=ON \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=12
 cmake --build build/test
 
 # The fuzz build needs clang with its libFuzzer; without them it is skipped, said so.

@@ -15,7 +15,7 @@ namespace {
 // How far ahead of the vehicle the novice scans its lane: further than any screen shows,
 // so the view is what ends it.
 constexpr float kLookAhead = 24;
-constexpr float kLookStep = 0.5f;
+constexpr float kLandingScanStep = 0.5f;
 // It looks for the ground a little above the road it follows along the lane (below any
 // ceiling, above any slope's rise over one step), and for mounds from well above it.
 constexpr float kGroundLookRise = 2.5f;
@@ -108,7 +108,7 @@ bool NoviceDriver::WantsToClimb(const engine::Camera& camera, const engine::Vect
     // From kLandingTail behind, where a pit it is still over would show, to the first pit
     // or mound ahead.
     float road = *roadTop_;
-    for (float x = position.x - kLandingTail / judged; x <= position.x + kLookAhead; x += kLookStep) {
+    for (float x = position.x - kLandingTail / judged; x <= position.x + kLookAhead; x += kLandingScanStep) {
         const Sight sight = LookAt(camera, x, position.z, road);
         switch (sight.seen) {
             case Seen::OutOfView:

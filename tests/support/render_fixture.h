@@ -18,6 +18,9 @@
 
 namespace rendertest {
 
+// The clear colour of the test cameras, away from black and white so a missing draw shows.
+inline const engine::Color kSky{0.2f, 0.4f, 0.6f, 1};
+
 inline engine::WindowSettings Offscreen(int width, int height) {
     // Headless machines have no display; Mesa still draws real pixels offscreen.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

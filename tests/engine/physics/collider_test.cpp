@@ -1,6 +1,5 @@
-#include <glm/gtc/epsilon.hpp>
-
 #include "physics_fixture.h"
+#include "support/vector_near.h"
 
 namespace {
 
@@ -8,7 +7,7 @@ using engine::GameObject;
 using engine::Vector3;
 using physicstest::PhysicsTest;
 
-bool Near(const Vector3& a, const Vector3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+using tweentest::Near;
 
 TEST_F(PhysicsTest, ClosestPointLiesOnTheScaledTurnedShape) {
     GameObject* box = Box("Box", {10, 0, 0}, {2, 2, 2});

@@ -1,6 +1,5 @@
-#include <glm/gtc/epsilon.hpp>
-
 #include "physics_fixture.h"
+#include "support/vector_near.h"
 
 namespace {
 
@@ -10,9 +9,10 @@ using engine::Rigidbody;
 using engine::Vector3;
 using physicstest::PhysicsTest;
 
-bool Near(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
-    return glm::all(glm::epsilonEqual(a, b, tolerance));
-}
+using tweentest::Near;
+
+// Close enough for positions, speeds and angles read back from the simulation.
+constexpr float kSettled = 1e-3f;
 
 TEST_F(PhysicsTest, BoxFallsAndComesToRestOnTheGround) {
     GameObject* ground = Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
@@ -47,12 +47,12 @@ TEST_F(PhysicsTest, KinematicAndGravityFreeBodiesStayWhereTheyAre) {
     Rigidbody* kinematic = Body(Box("Kinematic", {0, 5, 0}), true);
     Rigidbody* floating = Body(Box("Floating", {5, 5, 0}), false, false);
     Steps(20);
-    EXPECT_TRUE(Near(kinematic->transform().position(), {0, 5, 0}));
-    EXPECT_TRUE(Near(floating->transform().position(), {5, 5, 0}));
+    EXPECT_TRUE(Near(kinematic->transform().position(), {0, 5, 0}, kSettled));
+    EXPECT_TRUE(Near(floating->transform().position(), {5, 5, 0}, kSettled));
     kinematic->AddForce({0, 100, 0}, ForceMode::VelocityChange);
     floating->SetUseGravity(true);
     Steps(5);
-    EXPECT_TRUE(Near(kinematic->transform().position(), {0, 5, 0}));
+    EXPECT_TRUE(Near(kinematic->transform().position(), {0, 5, 0}, kSettled));
     EXPECT_LT(floating->transform().position().y, 5.0f);
 }
 
@@ -103,8 +103,8 @@ TEST_F(PhysicsTest, AFrozenRotationKeepsTheBodyTurnedOnlyByItsTransform) {
     pushed->AddTorque({0, 3, 0}, ForceMode::VelocityChange);
     Steps(5);
     EXPECT_NEAR(pushed->velocity().x, 1.0f, 1e-3f);
-    EXPECT_TRUE(Near(pushed->angularVelocity(), {0, 0, 0}));
-    EXPECT_TRUE(Near(pushed->transform().eulerAngles(), {0, 0, 0}));
+    EXPECT_TRUE(Near(pushed->angularVelocity(), {0, 0, 0}, kSettled));
+    EXPECT_TRUE(Near(pushed->transform().eulerAngles(), {0, 0, 0}, kSettled));
     pushed->transform().SetEulerAngles({0, 0, 30});
     Steps(1);
     EXPECT_NEAR(pushed->transform().eulerAngles().z, 30, 1e-3f);
@@ -176,7 +176,7 @@ TEST_F(PhysicsTest, MarkedStaticObjectsKeepStill) {
     const float y = stone->transform().position().y;
     Steps(10);
     EXPECT_FLOAT_EQ(stone->transform().position().y, y);
-    EXPECT_TRUE(Near(body->velocity(), {0, 0, 0}));
+    EXPECT_TRUE(Near(body->velocity(), {0, 0, 0}, kSettled));
 }
 
 TEST_F(PhysicsTest, BodySettingsRejectBadValues) {

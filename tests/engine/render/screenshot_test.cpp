@@ -14,7 +14,6 @@ namespace {
 using engine::Color;
 using engine::MeshShape;
 
-const Color kSky{0.2f, 0.4f, 0.6f, 1};
 
 TEST_F(RenderTest, CornersShowTheClearColour) {
     MakeCamera({0, 0, -5}, kSky);

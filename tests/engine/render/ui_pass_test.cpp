@@ -13,7 +13,6 @@ namespace {
 using engine::Color;
 using engine::Rgba8;
 
-const Color kSky{0.2f, 0.4f, 0.6f, 1};
 const Rgba8 kSkyBytes{51, 102, 153, 255};
 
 class UiRenderTest : public RenderTest {

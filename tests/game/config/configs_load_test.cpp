@@ -17,7 +17,6 @@
 namespace game::config_test {
 namespace {
 
-constexpr uint32_t kLevels = TestConfLevels::STATIC_CLASS_ID;
 
 TestRow Row(uint32_t id, uint32_t strid, uint32_t format = ConfEntry::FMT_BIN) {
     return {format, id, strid, kLevels, {0x90}};

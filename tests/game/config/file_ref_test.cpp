@@ -16,7 +16,6 @@
 namespace game::config_test {
 namespace {
 
-constexpr uint32_t kLevels = TestConfLevels::STATIC_CLASS_ID;
 
 TestRow FileRow(std::string_view path) {
     return {ConfEntry::FMT_FILE_REF, 5, 0, kLevels, TextBytes(path)};

@@ -15,7 +15,6 @@
 namespace game::config_test {
 namespace {
 
-constexpr uint32_t kLevels = TestConfLevels::STATIC_CLASS_ID;
 // Far above anything these small bundles can justify, far below what the lies claim.
 constexpr std::size_t kMostScratch = 1 << 20;
 

@@ -181,6 +181,8 @@ inline bool IsTestClassSameOrDerived(uint32_t class_id, uint32_t base_class_id) 
     }
 }
 
+inline constexpr uint32_t kLevels = TestConfLevels::STATIC_CLASS_ID;
+
 inline ConfigClasses TestConfigClasses() {
     return {&CreateTestConfig, &IsTestClassSameOrDerived, &ConfBaseFieldsOf<TestConfBase>};
 }

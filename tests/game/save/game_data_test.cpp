@@ -19,16 +19,12 @@
 namespace game {
 namespace {
 
+using save_test::FileBytes;
 using save_test::FileNamesIn;
 using save_test::GameDataTest;
 using save_test::GameLogCapture;
 using save_test::PackedOf;
 using save_test::RecordingPersistent;
-
-std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A record with every field away from its default and lists of more than one element.
 DataGame FullRecord() {

@@ -18,6 +18,7 @@ namespace {
 
 using engine_test::TempDir;
 using save_test::CreateTestRecord;
+using save_test::FileBytes;
 using save_test::FileNamesIn;
 using save_test::GameLogCapture;
 using save_test::kSecret;
@@ -25,11 +26,6 @@ using save_test::LoadTestSave;
 using save_test::MakeTestSave;
 using save_test::PackedOf;
 using save_test::TestSave;
-
-std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)
