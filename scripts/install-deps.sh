@@ -17,6 +17,9 @@ PACKAGES=(
   nlohmann-json3-dev libcli11-dev libglm-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # installing and packaging: the menu entry's and the description's validators, and
+  # dpkg-shlibdeps, which works out the Debian package's dependencies
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -10,6 +12,22 @@ namespace {
 std::atomic<LogLevel> g_threshold{LogLevel::Info};
 std::mutex g_sink_mutex;
 Logger::Sink g_sink;
+
+struct Listener {
+    int id;
+    LogLevel from;
+    Logger::Sink sink;
+};
+std::vector<Listener> g_listeners;
+int g_next_listener_id = 1;
+// The lowest level any listener hears, so lines nobody wants are dropped without a lock.
+std::atomic<LogLevel> g_listeners_from{LogLevel::Off};
+
+void RefreshListenersFrom() {
+    LogLevel lowest = LogLevel::Off;
+    for (const Listener& listener : g_listeners) lowest = std::min(lowest, listener.from);
+    g_listeners_from = lowest;
+}
 
 void WriteToStderr(LogLevel level, std::string_view message) {
     // Lines that already end with a line feed keep it; others get one.
@@ -45,12 +63,19 @@ void Logger::SetThreshold(LogLevel level) { g_threshold = level; }
 LogLevel Logger::Threshold() { return g_threshold; }
 
 void Logger::Write(LogLevel level, std::string_view message) {
-    if (level < g_threshold.load() || level == LogLevel::Off) return;
+    if (level == LogLevel::Off) return;
+    const bool toMain = level >= g_threshold.load();
+    if (!toMain && level < g_listeners_from.load()) return;
     std::lock_guard lock(g_sink_mutex);
-    if (g_sink) {
-        g_sink(level, message);
-    } else {
-        WriteToStderr(level, message);
+    if (toMain) {
+        if (g_sink) {
+            g_sink(level, message);
+        } else {
+            WriteToStderr(level, message);
+        }
+    }
+    for (const Listener& listener : g_listeners) {
+        if (level >= listener.from) listener.sink(level, message);
     }
 }
 
@@ -59,6 +84,20 @@ Logger::Sink Logger::SetSink(Sink sink) {
     Sink previous = std::move(g_sink);
     g_sink = std::move(sink);
     return previous;
+}
+
+int Logger::AddListener(LogLevel from, Sink sink) {
+    std::lock_guard lock(g_sink_mutex);
+    const int id = g_next_listener_id++;
+    g_listeners.push_back({id, from, std::move(sink)});
+    RefreshListenersFrom();
+    return id;
+}
+
+void Logger::RemoveListener(int id) {
+    std::lock_guard lock(g_sink_mutex);
+    std::erase_if(g_listeners, [id](const Listener& listener) { return listener.id == id; });
+    RefreshListenersFrom();
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // The engine's log: one place every message of the engine and the game ends up.
-// Lines go to stderr by default; tests and tools may add sinks of their own.
+// Lines at or above the threshold go to the main sink (stderr by default; tests and tools
+// may replace it). Listeners, such as the game's log file, hear every line at or above
+// their own level whatever the threshold, so the terminal can stay quiet while a file
+// keeps the whole story.
 
 #include <functional>
 #include <optional>
@@ -27,6 +30,10 @@ public:
 
     // Replaces the stderr writer (an empty sink restores it). Returns the previous one.
     static Sink SetSink(Sink sink);
+
+    // Adds a sink that hears every line of level `from` or above; the id removes it.
+    static int AddListener(LogLevel from, Sink sink);
+    static void RemoveListener(int id);
 };
 
 inline void LogDebug(std::string_view m) { Logger::Write(LogLevel::Debug, m); }

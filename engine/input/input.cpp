@@ -16,6 +16,8 @@ InputState& Input::Install(Engine& engine) {
     return *input;
 }
 
+bool Input::Installed() { return PerEngine<InputState>::Find() != nullptr; }
+
 InputState& Input::Current() {
     auto input = PerEngine<InputState>::Find();
     if (!input) throw NullReferenceException("Input is not installed on the running engine.");

@@ -14,6 +14,8 @@ class Input {
 public:
     // The engine's input, made on the first call; later calls return the same one.
     static InputState& Install(Engine& engine);
+    // Whether the running engine has its input.
+    static bool Installed();
     // NullReferenceException when the running engine has no input installed.
     static InputState& Current();
 
@@ -26,6 +28,10 @@ public:
     static bool GetKeyDown(KeyCode key) { return Current().GetKeyDown(key); }
     static bool GetKey(KeyCode key) { return Current().GetKey(key); }
     static bool GetKeyUp(KeyCode key) { return Current().GetKeyUp(key); }
+    static bool GetGamepadButtonDown(GamepadButton button) { return Current().GetGamepadButtonDown(button); }
+    static bool GetGamepadButton(GamepadButton button) { return Current().GetGamepadButton(button); }
+    static bool GetGamepadButtonUp(GamepadButton button) { return Current().GetGamepadButtonUp(button); }
+    static float GetGamepadAxis(GamepadAxis axis) { return Current().GetGamepadAxis(axis); }
     static bool anyKey() { return Current().anyKey(); }
     static bool anyKeyDown() { return Current().anyKeyDown(); }
 };

@@ -1,5 +1,6 @@
 #include "engine/input/input_state.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,16 @@ void InputState::PressKey(KeyCode key) {
 
 void InputState::ReleaseKey(KeyCode key) {
     if (key != KeyCode::None) keys_.Release(KeyIndex(key));
+}
+
+void InputState::SetGamepadAxis(GamepadAxis axis, float value) {
+    const bool trigger = axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger;
+    axes_[static_cast<size_t>(axis)] = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+}
+
+void InputState::ReleaseGamepad() {
+    for (size_t button = 0; button < kGamepadButtonCount; ++button) gamepadButtons_.Release(button);
+    axes_.fill(0);
 }
 
 void InputState::SetScreenSize(int width, int height) {
@@ -61,6 +72,8 @@ void InputState::BeginFrame(double unscaledTime) {
     buttons_.BeginFrame();
     keys_.BeginFrame();
     touches_.BeginFrame();
+    gamepadButtons_.BeginFrame();
+    frameAxes_ = axes_;
 }
 
 }  // namespace engine

@@ -4,12 +4,14 @@
 // buttons and keys pressed, held and released since the previous frame, and the touches.
 // Positions are screen pixels with the origin at the bottom-left. Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/input/button_edges.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/input_script.h"
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"
@@ -36,6 +38,12 @@ public:
     void TouchMove(int64_t deviceFinger, Vector2 position) { touches_.Move(deviceFinger, position); }
     void TouchUp(int64_t deviceFinger, Vector2 position) { touches_.Up(deviceFinger, position); }
     void TouchCancel(int64_t deviceFinger) { touches_.Cancel(deviceFinger); }
+    void PressGamepadButton(GamepadButton button) { gamepadButtons_.Press(GamepadIndex(button)); }
+    void ReleaseGamepadButton(GamepadButton button) { gamepadButtons_.Release(GamepadIndex(button)); }
+    // Clamped to the axis's range (-1..1, triggers 0..1).
+    void SetGamepadAxis(GamepadAxis axis, float value);
+    // A pad went away: its buttons are let go and its sticks centred.
+    void ReleaseGamepad();
 
     // The window's size in pixels, which turns the devices' top-down rows into bottom-up y.
     void SetScreenSize(int width, int height);
@@ -62,6 +70,11 @@ public:
     bool GetKeyDown(KeyCode key) const { return keys_.Down(KeyIndex(key)); }
     bool GetKey(KeyCode key) const { return keys_.Held(KeyIndex(key)); }
     bool GetKeyUp(KeyCode key) const { return keys_.Up(KeyIndex(key)); }
+    bool GetGamepadButtonDown(GamepadButton button) const { return gamepadButtons_.Down(GamepadIndex(button)); }
+    bool GetGamepadButton(GamepadButton button) const { return gamepadButtons_.Held(GamepadIndex(button)); }
+    bool GetGamepadButtonUp(GamepadButton button) const { return gamepadButtons_.Up(GamepadIndex(button)); }
+    float GetGamepadAxis(GamepadAxis axis) const { return frameAxes_[static_cast<size_t>(axis)]; }
+
     // A key or a mouse button is held / went down this frame.
     bool anyKey() const { return keys_.AnyHeld() || buttons_.AnyHeld(); }
     bool anyKeyDown() const { return keys_.AnyDown() || buttons_.AnyDown(); }
@@ -72,6 +85,7 @@ public:
 
 private:
     static size_t KeyIndex(KeyCode key) { return static_cast<size_t>(key); }
+    static size_t GamepadIndex(GamepadButton button) { return static_cast<size_t>(button); }
     void AdvanceScript(double unscaledTime);
 
     Vector2 pointer_{0, 0};
@@ -79,6 +93,9 @@ private:
     ButtonEdges<kMouseButtonCount> buttons_;
     ButtonEdges<kKeyCodeCount> keys_;
     TouchTracker touches_;
+    ButtonEdges<kGamepadButtonCount> gamepadButtons_;
+    std::array<float, kGamepadAxisCount> axes_{};
+    std::array<float, kGamepadAxisCount> frameAxes_{};
     int screenWidth_ = 0;
     int screenHeight_ = 0;
 

@@ -1,6 +1,7 @@
 #include "engine/input/sdl_input.h"
 
 #include <SDL_events.h>
+#include <SDL_gamecontroller.h>
 #include <SDL_video.h>
 
 #include <optional>
@@ -44,6 +45,41 @@ std::optional<int> ButtonFromSdl(Uint8 button) {
     }
 }
 
+std::optional<GamepadButton> GamepadButtonFromSdl(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return GamepadButton::A;
+        case SDL_CONTROLLER_BUTTON_B: return GamepadButton::B;
+        case SDL_CONTROLLER_BUTTON_X: return GamepadButton::X;
+        case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
+        case SDL_CONTROLLER_BUTTON_GUIDE: return GamepadButton::Guide;
+        case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return GamepadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return GamepadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DPadRight;
+        default: return std::nullopt;
+    }
+}
+
+// SDL's stick rows grow downwards; ours, as screen positions, upwards.
+void FeedGamepadAxis(const SDL_ControllerAxisEvent& motion, InputState& input) {
+    const float value = static_cast<float>(motion.value) / 32767.0f;
+    switch (motion.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: input.SetGamepadAxis(GamepadAxis::LeftX, value); break;
+        case SDL_CONTROLLER_AXIS_LEFTY: input.SetGamepadAxis(GamepadAxis::LeftY, -value); break;
+        case SDL_CONTROLLER_AXIS_RIGHTX: input.SetGamepadAxis(GamepadAxis::RightX, value); break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: input.SetGamepadAxis(GamepadAxis::RightY, -value); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: input.SetGamepadAxis(GamepadAxis::LeftTrigger, value); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: input.SetGamepadAxis(GamepadAxis::RightTrigger, value); break;
+        default: break;
+    }
+}
+
 bool Feed(const SDL_Event& event, InputState& input) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
@@ -83,6 +119,23 @@ bool Feed(const SDL_Event& event, InputState& input) {
             return true;
         case SDL_KEYUP:
             input.ReleaseKey(KeyCodeFromSdl(event.key.keysym.sym));
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const std::optional<GamepadButton> button = GamepadButtonFromSdl(event.cbutton.button);
+            if (!button) return true;
+            if (event.type == SDL_CONTROLLERBUTTONDOWN) {
+                input.PressGamepadButton(*button);
+            } else {
+                input.ReleaseGamepadButton(*button);
+            }
+            return true;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            FeedGamepadAxis(event.caxis, input);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            input.ReleaseGamepad();
             return true;
         default:
             return false;

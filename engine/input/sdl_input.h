@@ -7,6 +7,8 @@
 // from the bottom-left (the window's top row is y = height - 1), fingers get small
 // fingerIds, key repeats are no new presses, and keys the game does not know are ignored.
 // Touches also arrive as the primary mouse button, as SDL reports them both ways.
+// Game-controller buttons and axes arrive as GamepadButton and GamepadAxis (the window
+// opens each pad as it is plugged in); a pad that is unplugged lets go of everything.
 
 union SDL_Event;
 

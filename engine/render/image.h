@@ -20,6 +20,12 @@ struct RgbaImage {
     Color At(int x, int y) const;
 };
 
+// Reads a PNG file as RGBA. Throws std::runtime_error naming the file and the reason when
+// it cannot be read or is no PNG.
+RgbaImage ReadPng(const std::string& path);
+// The same from the file's bytes; std::invalid_argument with the decoder's reason.
+RgbaImage DecodePng(const std::string& bytes);
+
 // Writes the picture as PNG. Throws std::runtime_error naming the file when it cannot be
 // written, and std::invalid_argument for an empty picture.
 void WritePng(const RgbaImage& image, const std::string& path);

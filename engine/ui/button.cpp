@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void Button::OnPointerClick(PointerEventData& /*event*/) {
-    if (IsInteractable()) onClick.Raise();
+void Button::OnPointerClick(PointerEventData& /*event*/) { Press(); }
+
+bool Button::Press() {
+    if (!IsInteractable()) return false;
+    onClick.Raise();
+    return true;
 }
 
 void Button::RegisterFields() {

@@ -17,6 +17,9 @@ public:
     Button(const Button& other) : Selectable(other) {}
 
     void OnPointerClick(PointerEventData& event) override;
+    // A press from a device that does not point (a gamepad's A, the Enter key): the same
+    // onClick a click raises, only while interactable. Returns whether it was raised.
+    bool Press();
 };
 
 }  // namespace engine

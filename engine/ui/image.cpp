@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,10 +15,8 @@ namespace {
 using Point = UiGeometry::Point;
 using Polygon = std::vector<Point>;
 
-constexpr float kPi = 3.14159265358979f;
-
 Vector2 Direction(float degrees) {
-    const float radians = degrees * kPi / 180.0f;
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     return {std::cos(radians), std::sin(radians)};
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -11,8 +12,6 @@
 
 namespace engine {
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // Signed distance to the shape's edge, negative inside, in pixels.
 using Distance = std::function<float(Vector2)>;
@@ -80,7 +79,7 @@ Distance IconDistance(IconShape shape, float s) {
                 std::vector<Vector2> outline;
                 for (int i = 0; i < 10; ++i) {
                     const float radius = (i % 2 == 0 ? 0.46f : 0.19f) * s;
-                    const float angle = kPi / 2 + static_cast<float>(i) * kPi / 5;
+                    const float angle = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
                     outline.push_back(Vector2(s * 0.5f, s * 0.5f) + radius * Vector2(std::cos(angle), std::sin(angle)));
                 }
                 return PolygonDistance(p, outline);

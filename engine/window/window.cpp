@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/render/image.h"
 #include "engine/window/internal/driver_state_scope.h"
 #include "engine/window/screen.h"
 
@@ -25,6 +26,23 @@ void RequestCoreContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+// A remembered corner is used only while some display still shows it.
+bool OnSomeDisplay(int x, int y) {
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+        const SDL_Point corner{x, y};
+        if (SDL_PointInRect(&corner, &bounds)) return true;
+    }
+    return false;
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return false;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    return key.keysym.sym == SDLK_F11 || (alt && (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER));
+}
+
 }  // namespace
 
 Window::Window(const WindowSettings& settings) : hidden_(settings.hidden) {
@@ -39,8 +57,9 @@ Window::Window(const WindowSettings& settings) : hidden_(settings.hidden) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.width, settings.height, flags);
+    const bool placed = settings.x && settings.y && OnSomeDisplay(*settings.x, *settings.y);
+    window_ = SDL_CreateWindow(settings.title.c_str(), placed ? *settings.x : SDL_WINDOWPOS_CENTERED,
+                               placed ? *settings.y : SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!window_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         ThrowSdlError("Cannot open the window");
@@ -55,12 +74,21 @@ Window::Window(const WindowSettings& settings) : hidden_(settings.hidden) {
     // Adaptive sync first, then plain vsync; without either the frame loop paces itself.
     vsync_ = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
     if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    fullscreen_ = settings.fullscreen;
+    windowed_ = {settings.x.value_or(0), settings.y.value_or(0), settings.width, settings.height, false};
+    if (!fullscreen_) RememberWindowedPlace();
+    if (!settings.iconPath.empty()) SetIcon(settings.iconPath);
+    // Pads are a nicety too: without the subsystem the game plays on keys and pointer.
+    gamepadsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!gamepadsReady_) LogWarning(std::string("Game controllers are off: ") + SDL_GetError());
     RefreshSize();
     LogInfo("Window " + std::to_string(width_) + "x" + std::to_string(height_) +
             (vsync_ ? ", vsync on" : ", vsync off") + ", video driver " + SDL_GetCurrentVideoDriver());
 }
 
 Window::~Window() {
+    for (void* pad : gamepads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+    if (gamepadsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -70,6 +98,65 @@ void Window::RefreshSize() {
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
     // A minimised window reports nothing to draw into; keep the last real size.
     if (width_ > 0 && height_ > 0) Screen::SetSize(width_, height_);
+}
+
+void Window::RememberWindowedPlace() {
+    if (fullscreen_) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement Window::placement() const {
+    WindowPlacement place = windowed_;
+    place.fullscreen = fullscreen_;
+    return place;
+}
+
+void Window::ToggleFullscreen() {
+    if (!fullscreen_) RememberWindowedPlace();
+    const Uint32 mode = fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, mode) != 0) {
+        LogWarning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = !fullscreen_;
+    RefreshSize();
+}
+
+// The icon is a nicety: a missing or broken file is logged and the window opens without.
+void Window::SetIcon(const std::string& path) {
+    try {
+        const RgbaImage icon = ReadPng(path);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) throw std::runtime_error(SDL_GetError());
+        SDL_SetWindowIcon(window_, surface);
+        SDL_FreeSurface(surface);
+    } catch (const std::exception& error) {
+        LogWarning("No window icon from " + path + ": " + error.what());
+    }
+}
+
+void Window::OpenGamepad(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+        LogWarning(std::string("Cannot open the game controller: ") + SDL_GetError());
+        return;
+    }
+    gamepads_.push_back(pad);
+    const char* name = SDL_GameControllerName(pad);
+    LogInfo(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+}
+
+void Window::CloseGamepad(int instanceId) {
+    for (auto it = gamepads_.begin(); it != gamepads_.end(); ++it) {
+        auto* pad = static_cast<SDL_GameController*>(*it);
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != instanceId) continue;
+        SDL_GameControllerClose(pad);
+        gamepads_.erase(it);
+        LogInfo("Game controller disconnected");
+        return;
+    }
 }
 
 void Window::PumpEvents() {
@@ -87,9 +174,19 @@ void Window::HandleEvent(const SDL_Event& event) {
             // The close button of the window itself, also when SDL would not turn it into
             // SDL_QUIT (more windows, or the hint that keeps the program running).
             case SDL_WINDOWEVENT_CLOSE: Application::RequestQuit(); break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                RefreshSize();
+                RememberWindowedPlace();
+                break;
+            case SDL_WINDOWEVENT_MOVED: RememberWindowedPlace(); break;
             default: break;
         }
+    } else if (event.type == SDL_KEYDOWN && IsFullscreenKey(event.key)) {
+        ToggleFullscreen();
+    } else if (event.type == SDL_CONTROLLERDEVICEADDED && gamepadsReady_) {
+        OpenGamepad(event.cdevice.which);
+    } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        CloseGamepad(event.cdevice.which);
     }
     for (const auto& listener : listeners_) listener(event);
 }

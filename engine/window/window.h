@@ -3,10 +3,15 @@
 // per frame: window focus and quit requests go to engine::Application, and every event is
 // then handed to the listeners (input reads the pointer and keys from there).
 //
+// F11 or Alt+Enter switch between the window and fullscreen. Game controllers are opened
+// as they are plugged in (and those present at start) and closed when unplugged; their
+// events reach the listeners like any other.
+//
 // Without a display, run with SDL_VIDEODRIVER=offscreen and a hidden window: Mesa still
 // gives a full GL context that draws correct pixels.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +20,27 @@ struct SDL_Window;
 
 namespace engine {
 
+// Where a window sits on the desktop when it is not fullscreen, and whether it is.
+struct WindowPlacement {
+    int x = 0;
+    int y = 0;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+};
+
 struct WindowSettings {
     std::string title = "Triform";
     int width = 540;
     int height = 960;
+    // The top-left corner on the desktop; centred when absent or when no display holds it
+    // any more (a monitor unplugged since).
+    std::optional<int> x;
+    std::optional<int> y;
     bool fullscreen = false;
     bool hidden = false;  // offscreen drawing: screenshots, tests, benchmarks
     bool vsync = true;
+    std::string iconPath;  // a PNG shown as the window's icon; empty: none
 };
 
 class Window {
@@ -41,6 +60,12 @@ public:
     int height() const { return height_; }
     bool vsync() const { return vsync_; }
     bool hidden() const { return hidden_; }
+    bool fullscreen() const { return fullscreen_; }
+
+    // Between the window and the desktop-sized fullscreen; the windowed place is kept.
+    void ToggleFullscreen();
+    // The last windowed place and size (also while fullscreen) and the fullscreen flag.
+    WindowPlacement placement() const;
 
     // Handles every pending event; call once per frame.
     void PumpEvents();
@@ -55,14 +80,22 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void RefreshSize();
+    void RememberWindowedPlace();
+    void SetIcon(const std::string& path);
+    void OpenGamepad(int deviceIndex);
+    void CloseGamepad(int instanceId);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::vector<EventListener> listeners_;
+    std::vector<void*> gamepads_;  // SDL_GameController handles, open while plugged in
+    bool gamepadsReady_ = false;
     int width_ = 0;
     int height_ = 0;
     bool vsync_ = false;
     bool hidden_ = false;
+    bool fullscreen_ = false;
+    WindowPlacement windowed_;
 };
 
 }  // namespace engine

@@ -17,7 +17,10 @@ namespace {
 using engine::Input;
 using engine::KeyCode;
 
-bool PauseKeyDown() { return Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P); }
+bool PauseKeyDown() {
+    return Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P) ||
+           Input::GetGamepadButtonDown(engine::GamepadButton::Start);
+}
 
 bool QuitKeysDown() {
     const bool control = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);

@@ -1,8 +1,8 @@
 #pragma once
 // The keys and events that pause the race, on the game loop's object ("Main/Game"). During
-// a race (from the game loop's launch to its result) Esc or P opens the pause window, or
-// closes it again when it shows, and losing the window's focus (the application's pause,
-// on which the service root also saves) opens it. On the main screen and the win and lose
+// a race (from the game loop's launch to its result) Esc, P or a gamepad's Start opens the
+// pause window, or closes it again when it shows, and losing the window's focus (the
+// application's pause, on which the service root also saves) opens it. On the main screen and the win and lose
 // screens nothing pauses. Ctrl+Q asks the game to quit from any screen, the way the
 // window's close button does; the quit saves.
 

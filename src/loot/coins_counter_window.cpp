@@ -134,7 +134,7 @@ engine::Routine CoinsCounterWindow::ScreenCoinsRoutine() {
 }
 
 void CoinsCounterWindow::RegisterFields() {
-    engine::ComponentRegistry::Register<CoinsCounterWindow>("CoinsCounterWindow")
+    RegisterWindow<CoinsCounterWindow>("CoinsCounterWindow")
         .Field("_coinCameraPrefab", &CoinsCounterWindow::_coinCameraPrefab)
         .Field("_coinsCount", &CoinsCounterWindow::_coinsCount)
         .Field("_coinCounter", &CoinsCounterWindow::_coinCounter);

@@ -5,7 +5,7 @@
 namespace game {
 
 void BossHealthBarUI::RegisterFields() {
-    auto bar = engine::ComponentRegistry::Register<BossHealthBarUI>("BossHealthBarUI");
+    auto bar = RegisterWindow<BossHealthBarUI>("BossHealthBarUI");
     RegisterSharedFields(bar);
 }
 

@@ -47,7 +47,7 @@ void LevelProgressWindow::Update() {
 }
 
 void LevelProgressWindow::RegisterFields() {
-    engine::ComponentRegistry::Register<LevelProgressWindow>("LevelProgressWindow")
+    RegisterWindow<LevelProgressWindow>("LevelProgressWindow")
         .Field("_fillingImage", &LevelProgressWindow::_fillingImage)
         .Field("_text", &LevelProgressWindow::_text)
         .Field("_iconsContainer", &LevelProgressWindow::_iconsContainer)

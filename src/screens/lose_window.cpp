@@ -35,7 +35,7 @@ void LoseWindow::OnRewardSectionResult(EnumRewardResult result) {
 }
 
 void LoseWindow::RegisterFields() {
-    engine::ComponentRegistry::Register<LoseWindow>("LoseWindow")
+    RegisterWindow<LoseWindow>("LoseWindow")
         .Field("_rewardButtonsSection", &LoseWindow::_rewardButtonsSection);
 }
 

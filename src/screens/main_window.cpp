@@ -27,7 +27,7 @@ void MainWindow::OnPlay() {
 }
 
 void MainWindow::RegisterFields() {
-    engine::ComponentRegistry::Register<MainWindow>("MainWindow")
+    RegisterWindow<MainWindow>("MainWindow")
         .Field("_playButton", &MainWindow::_playButton)
         .Field("_shopButton", &MainWindow::_shopButton)
         .Field("_settingsButton", &MainWindow::_settingsButton)

@@ -8,7 +8,7 @@
 namespace game {
 
 void PauseWindow::RegisterFields() {
-    engine::ComponentRegistry::Register<PauseWindow>("PauseWindow")
+    RegisterWindow<PauseWindow>("PauseWindow")
         .Field("_resumeButton", &PauseWindow::_resumeButton)
         .Field("_soundButton", &PauseWindow::_soundButton)
         .Field("_soundLabel", &PauseWindow::_soundLabel)

@@ -17,7 +17,7 @@ void PlayerHealthBarUI::OnShowWith(HealthComponent* argument) {
 }
 
 void PlayerHealthBarUI::RegisterFields() {
-    auto bar = engine::ComponentRegistry::Register<PlayerHealthBarUI>("PlayerHealthBarUI");
+    auto bar = RegisterWindow<PlayerHealthBarUI>("PlayerHealthBarUI");
     RegisterSharedFields(bar);
 }
 

@@ -64,7 +64,7 @@ void TrafficLightWindow::ThrowConfetti() {
 }
 
 void TrafficLightWindow::RegisterFields() {
-    engine::ComponentRegistry::Register<TrafficLightWindow>("TrafficLightWindow")
+    RegisterWindow<TrafficLightWindow>("TrafficLightWindow")
         .Field("_trafficLight", &TrafficLightWindow::_trafficLight)
         .Field("_redLight", &TrafficLightWindow::_redLight)
         .Field("_greenLight", &TrafficLightWindow::_greenLight)

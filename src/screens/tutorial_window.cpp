@@ -39,7 +39,7 @@ void TutorialWindow::Update() {
 }
 
 void TutorialWindow::RegisterFields() {
-    engine::ComponentRegistry::Register<TutorialWindow>("TutorialWindow").Field("_view", &TutorialWindow::_view);
+    RegisterWindow<TutorialWindow>("TutorialWindow").Field("_view", &TutorialWindow::_view);
 }
 
 }  // namespace game

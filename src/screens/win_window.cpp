@@ -61,7 +61,7 @@ engine::Routine WinWindow::PrePlayRoutine() {
 }
 
 void WinWindow::RegisterFields() {
-    engine::ComponentRegistry::Register<WinWindow>("WinWindow")
+    RegisterWindow<WinWindow>("WinWindow")
         .Field("_rewardButtonsSection", &WinWindow::_rewardButtonsSection)
         .Field("_counter", &WinWindow::_counter);
 }

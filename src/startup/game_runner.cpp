@@ -22,6 +22,7 @@
 #include "engine/net/http_client.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/platform/application.h"
+#include "engine/platform/log_file.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/demo_scene.h"
 #include "engine/render/image.h"
@@ -34,7 +35,9 @@
 #include "generated/configs.h"
 #include "startup/autoplay_bot.h"
 #include "startup/game_components.h"
+#include "startup/window_placement.h"
 #include "ui/ui_demo_scene.h"
+#include "util/install_paths.h"
 #include "util/settings.h"
 
 namespace game {
@@ -67,7 +70,7 @@ const char* FirstScene(const LaunchOptions& options) {
 
 // A window when the player sees the game, or a hidden one when a headless run still has
 // to draw a screenshot; none when nothing is drawn.
-std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
+std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, const std::filesystem::path& assets) {
     const bool drawsOffscreen = options.headless && !options.screenshotPath.empty();
     if (options.headless && !drawsOffscreen) return nullptr;
     // Without a display, the offscreen driver still gives a GL context that draws.
@@ -77,6 +80,18 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options) {
     settings.height = options.height;
     settings.fullscreen = options.fullscreen && !drawsOffscreen;
     settings.hidden = drawsOffscreen;
+    settings.iconPath = (assets / "Icons" / "triform-128.png").string();
+    // A window the player sees opens where it was left; pictures drawn offscreen always
+    // come out at the size asked for.
+    if (const auto place = LoadWindowPlacement(); place && !drawsOffscreen) {
+        settings.x = place->x;
+        settings.y = place->y;
+        if (!options.sizeGiven) {
+            settings.width = place->width;
+            settings.height = place->height;
+        }
+        if (!options.fullscreenGiven) settings.fullscreen = place->fullscreen;
+    }
     return std::make_unique<engine::Window>(settings);
 }
 
@@ -113,25 +128,42 @@ int WriteScreenshot(const engine::Renderer* renderer, const std::string& path) {
     return 0;
 }
 
+void ConfigureApplication(const LaunchOptions& options) {
+    engine::ApplicationConfig app_config;
+    app_config.dataDir = options.dataDir;
+    engine::Application::Configure(app_config);
+}
+
+// The run's log file in the data folder, at info level (debug too when the terminal asks
+// for it). A game that cannot keep one still plays, and says why on the terminal.
+std::unique_ptr<engine::LogFile> OpenRunLog(const LaunchOptions& options) {
+    try {
+        const auto folder = engine::Application::PersistentDataPath() / "logs";
+        return std::make_unique<engine::LogFile>(folder, std::min(options.logLevel, engine::LogLevel::Info));
+    } catch (const std::runtime_error& error) {
+        engine::LogWarning(error.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     engine::Logger::SetThreshold(options.logLevel);
+    ConfigureApplication(options);
     const uint32_t seed = ChooseSeed(options);
     engine::Random::InitState(seed);
     engine::LogInfo("Triform " + std::string(TRIFORM_VERSION) + ", seed " + std::to_string(seed));
     engine::Screen::SetSize(options.width, options.height);
 
-    engine::ApplicationConfig app_config;
-    app_config.dataDir = options.dataDir;
-    engine::Application::Configure(app_config);
     const auto data_dir = engine::Application::PersistentDataPath();
     engine::LogInfo("Data folder: " + data_dir.string());
     // A bad settings file stops the game here, with the setting named, before any use.
     Settings::LoadOverrides(data_dir / Settings::kFileName);
     const std::filesystem::path assets =
-        options.assetsDir.empty() ? std::filesystem::path(TRIFORM_DEFAULT_ASSETS)
+        options.assetsDir.empty() ? DefaultAssetsDir()
                                    : std::filesystem::path(options.assetsDir);
+    engine::LogInfo("Assets: " + assets.string());
     engine::Resources::SetRoot(assets / "Resources");
     RegisterAllComponents();
     engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
@@ -139,12 +171,13 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     if (options.startLevel) RequireCatalogueLevel(*options.startLevel);
     G::SetStartLevel(options.startLevel);
 
+    engine::PlayerPrefs::Open(data_dir);
     try {
-        window_ = OpenWindow(options);
+        window_ = OpenWindow(options, assets);
     } catch (const std::runtime_error& error) {
+        engine::PlayerPrefs::Close();
         throw std::runtime_error(std::string(error.what()) + " (run with --headless to play without a display)");
     }
-    engine::PlayerPrefs::Open(data_dir);
     engine::Application::InstallSignalHandlers();
     engine_ = std::make_unique<engine::Engine>();
     if (window_) {
@@ -195,11 +228,18 @@ int GameRunner::Finish() {
     if (!options_.screenshotPath.empty()) {
         exitCode = std::max(exitCode, WriteScreenshot(renderer_.get(), options_.screenshotPath));
     }
+    if (window_ && !window_->hidden()) SaveWindowPlacement(window_->placement());
     engine::PlayerPrefs::Close();
     return exitCode;
 }
 
 int RunGame(const LaunchOptions& options) {
+    engine::Logger::SetThreshold(options.logLevel);
+    ConfigureApplication(options);
+    // Opened before anything else and closed after everything, so that a failed start
+    // and the last lines of the run are in the file too.
+    const std::unique_ptr<engine::LogFile> log = OpenRunLog(options);
+    if (log) engine::LogInfo("Log file: " + log->path().string());
     std::unique_ptr<GameRunner> runner;
     try {
         runner = std::make_unique<GameRunner>(options);
@@ -207,9 +247,15 @@ int RunGame(const LaunchOptions& options) {
         engine::LogError(error.what());
         return 1;
     }
-    while (runner->RunFrame()) {
+    try {
+        while (runner->RunFrame()) {
+        }
+        return runner->Finish();
+    } catch (const std::exception& error) {
+        // Logged here, while the log file is still open, so the report has it.
+        engine::LogError(std::string("The game stopped on an error: ") + error.what());
+        return 1;
     }
-    return runner->Finish();
 }
 
 }  // namespace game

@@ -9,16 +9,17 @@ namespace game {
 ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     CLI::App cli{"Triform: race as a car, a plane and a drill.", "triform"};
     LaunchOptions options;
-    std::string log_level = "info";
+    std::string log_level = "warning";
     int64_t frames = 0;
     double fixed_dt = 0;
     uint32_t seed = 0;
 
     cli.set_version_flag("--version", std::string("triform ") + TRIFORM_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window and without drawing");
-    cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(1, 16384));
-    cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(1, 16384));
-    cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    auto* width_opt = cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(1, 16384));
+    auto* height_opt =
+        cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(1, 16384));
+    auto* fullscreen_opt = cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 or Alt+Enter switch)");
     cli.add_option("--screenshot", options.screenshotPath,
                    "Write the last frame to FILE as PNG (drawn offscreen when headless)")
         ->type_name("FILE")
@@ -56,7 +57,8 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
                    "Folder for saves and preferences (default $XDG_DATA_HOME/triform)");
     cli.add_option("--assets-dir", options.assetsDir, "Folder holding Resources/")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--log-level", log_level, "debug, info, warning, error or off")
+    cli.add_option("--log-level", log_level, "What the terminal shows: debug, info, warning (the default), error or off; "
+                   "the log file in the data folder keeps info and above")
         ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
 
     try {
@@ -73,6 +75,8 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
         return {std::nullopt, 2};
     }
 
+    options.sizeGiven = width_opt->count() > 0 || height_opt->count() > 0;
+    options.fullscreenGiven = fullscreen_opt->count() > 0;
     if (frames_opt->count() > 0) options.frames = frames;
     if (dt_opt->count() > 0) options.fixedDeltaTime = fixed_dt;
     if (seed_opt->count() > 0) options.seed = seed;

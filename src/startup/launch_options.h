@@ -15,6 +15,10 @@ struct LaunchOptions {
     int width = 540;    // window size in pixels: portrait, as on a phone
     int height = 960;
     bool fullscreen = false;
+    // Whether the command line set the size or fullscreen; otherwise a window opens where
+    // the player left it last time.
+    bool sizeGiven = false;
+    bool fullscreenGiven = false;
     std::string screenshotPath;  // empty: none; else the last frame is written there as PNG
     bool demo = false;           // show the renderer's demo scene instead of the game
     bool uiDemo = false;         // show the UI toolkit's widgets and windows instead of the game
@@ -26,7 +30,7 @@ struct LaunchOptions {
     std::optional<uint32_t> startLevel;    // start at this catalogue level instead of the saved one
     std::string dataDir;                   // empty: the platform default
     std::string assetsDir;                 // empty: the installed assets
-    engine::LogLevel logLevel = engine::LogLevel::Info;
+    engine::LogLevel logLevel = engine::LogLevel::Warning;  // what the terminal shows
 };
 
 struct ParseOutcome {

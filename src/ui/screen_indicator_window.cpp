@@ -53,7 +53,7 @@ void BaseScreenIndicatorWindow::UpdateContainer(ScreenWaypoint& container,
 }
 
 void ScreenIndicatorWindow::RegisterFields() {
-    auto window = engine::ComponentRegistry::Register<ScreenIndicatorWindow>("ScreenIndicatorWindow");
+    auto window = RegisterWindow<ScreenIndicatorWindow>("ScreenIndicatorWindow");
     RegisterSharedFields(window);
 }
 

@@ -98,7 +98,7 @@ void ScreenboundIndicatorWindow::UpdateContainer(size_t index, ScreenWaypoint& c
 }
 
 void ScreenboundIndicatorWindow::RegisterFields() {
-    auto window = engine::ComponentRegistry::Register<ScreenboundIndicatorWindow>("ScreenboundIndicatorWindow");
+    auto window = RegisterWindow<ScreenboundIndicatorWindow>("ScreenboundIndicatorWindow");
     RegisterSharedFields(window)
         .Field("_padding", &ScreenboundIndicatorWindow::_padding)
         .Field("_maxIcons", &ScreenboundIndicatorWindow::_maxIcons)

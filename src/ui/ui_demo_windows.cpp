@@ -12,10 +12,10 @@ void UiDemoWindow::OnInit() {
     }
 }
 
-void UiDemoWindow::RegisterFields() { engine::ComponentRegistry::Register<UiDemoWindow>("UiDemoWindow"); }
+void UiDemoWindow::RegisterFields() { RegisterWindow<UiDemoWindow>("UiDemoWindow"); }
 
 void UiDemoPopupWindow::RegisterFields() {
-    engine::ComponentRegistry::Register<UiDemoPopupWindow>("UiDemoPopupWindow");
+    RegisterWindow<UiDemoPopupWindow>("UiDemoPopupWindow");
 }
 
 }  // namespace game

@@ -8,6 +8,10 @@
 // (Show(a...), delivered to the window through its OnShowWith(a...)), overrides the
 // properties below as it needs, and is registered for templates under its class name.
 //
+// Each window template names its default button, `_defaultButton` on the window's
+// component: the button a gamepad's A (or the Enter key) presses while the window is the
+// topmost one that has a usable default; null says on purpose that it has none.
+//
 // Show, Hide and Close: with an Animator on the window's object (and then a
 // WindowAnimationSettings beside it) the window sets the animator's integer "Animation"
 // to the side to slide from or to, fires "OpenTrigger" or "CloseTrigger" and raises its
@@ -25,7 +29,9 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/animator.h"
+#include "engine/ui/button.h"
 #include "ui/window_animation_settings.h"
 
 namespace game {
@@ -44,7 +50,15 @@ public:
     Window() = default;
     // A copy (an instance made from a template) keeps the authored state and starts with
     // no listeners and no run-time state.
-    Window(const Window& other) : engine::Component(other) {}
+    Window(const Window& other) : engine::Component(other), _defaultButton(other._defaultButton) {}
+
+    // Registers a window class for templates with the fields every window has.
+    template <class T>
+    static engine::ComponentRegistration<T> RegisterWindow(std::string name) {
+        auto registration = engine::ComponentRegistry::Register<T>(std::move(name));
+        registration.Field("_defaultButton", &Window::_defaultButton);
+        return registration;
+    }
 
     // Raised with the window once it is visible (after its open animation).
     engine::Event<Window*> OnShow;
@@ -79,6 +93,9 @@ public:
 
     void OnAnimationEvent(std::string_view function) override;
 
+    // The template's default button; null when it names none.
+    engine::Button* DefaultButton() const { return _defaultButton.Get(); }
+
     // "<object name> (<class>)", the form the window log lines use.
     friend std::ostream& operator<<(std::ostream& out, const Window& window);
 
@@ -97,6 +114,7 @@ private:
     void FinishHiding();
     engine::Routine CloseSequence();
 
+    engine::Ref<engine::Button> _defaultButton;
     engine::Ref<WindowsController> controller_;  // runs the close sequence
     engine::Ref<engine::Animator> _animator;
     engine::Ref<WindowAnimationSettings> _animationSettings;

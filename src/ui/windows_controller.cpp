@@ -4,6 +4,7 @@
 #include <exception>
 #include <sstream>
 
+#include "engine/input/input.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "util/assets.h"
@@ -27,6 +28,15 @@ std::string StackText(const WindowsController::WindowList& windows) {
     }
     const std::string text = out.str();
     return text.empty() ? "EMPTY" : text;
+}
+
+// A's press, or Enter's without Alt (Alt+Enter switches fullscreen).
+bool DefaultButtonKeyDown() {
+    using engine::Input;
+    using engine::KeyCode;
+    if (Input::GetGamepadButtonDown(engine::GamepadButton::A)) return true;
+    const bool alt = Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
+    return Input::GetKeyDown(KeyCode::Return) && !alt;
 }
 
 }  // namespace
@@ -162,6 +172,20 @@ void WindowsController::UpdateBackground(Window* topmost) {
 void WindowsController::TryCloseActiveWindow() {
     Window* topmost = GetTopmostWindow();
     if (topmost && topmost->CanBeClosedByBackground() && topmost->NeedShowBackground()) topmost->Close();
+}
+
+bool WindowsController::PressDefaultButton() {
+    const WindowList stack = _visibleWindows;  // a press may show or hide windows
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        engine::Button* button = *it ? (*it)->DefaultButton() : nullptr;
+        if (button && button->IsInteractable()) return button->Press();
+    }
+    return false;
+}
+
+void WindowsController::Update() {
+    // Scenes made by tests may run without any input.
+    if (engine::Input::Installed() && DefaultButtonKeyDown()) PressDefaultButton();
 }
 
 void WindowsController::RegisterFields() {

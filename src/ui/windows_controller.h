@@ -134,10 +134,18 @@ public:
 
     // Closes the topmost window when it both needs the background and may be closed by it.
     void TryCloseActiveWindow();
+    // Presses the default button of the topmost visible window that has a usable one
+    // (active and interactable), as a gamepad's A or the Enter key does each frame they go
+    // down; overlays that name none (the coin counter, health bars) are passed over.
+    // Returns whether a button was pressed.
+    bool PressDefaultButton();
 
     // Raised whenever a Button of one of its windows is clicked: the one place for what
     // every press shares (its sound).
     engine::Event<> OnButtonClick;
+
+protected:
+    void Update() override;
 
 private:
     // Makes, registers under type, names, initialises and hides an instance of the template.

@@ -10,8 +10,16 @@ namespace {
 using engine::Input;
 using engine::KeyCode;
 
-bool UpHeld() { return Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow); }
-bool DownHeld() { return Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow); }
+using engine::GamepadButton;
+
+// The gamepad's D-pad ramps as the keys do.
+bool UpHeld() {
+    return Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::UpArrow) || Input::GetGamepadButton(GamepadButton::DPadUp);
+}
+bool DownHeld() {
+    return Input::GetKey(KeyCode::S) || Input::GetKey(KeyCode::DownArrow) ||
+           Input::GetGamepadButton(GamepadButton::DPadDown);
+}
 
 }  // namespace
 

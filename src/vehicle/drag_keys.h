@@ -1,5 +1,6 @@
 #pragma once
-// The keyboard as an analog steer: W or the up arrow climbs, S or the down arrow dives.
+// The keyboard as an analog steer: W or the up arrow climbs, S or the down arrow dives;
+// a gamepad's D-pad up and down are the same two keys.
 // While a drag key is held the steer ramps away from 0 at a steady rate up to a cap, so a
 // short tap asks for a gentle climb and a long hold for a steep one. Up and down together
 // hold it where it is; letting go of every drag key lets go of the steer at once, and the

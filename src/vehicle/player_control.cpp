@@ -13,6 +13,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
 #include "util/log.h"
+#include "vehicle/drag_stick.h"
 #include "vehicle/health_component.h"
 
 namespace game {
@@ -136,7 +137,9 @@ void PlayerControl::RunKnockBackTimer(float deltaTime) {
 void PlayerControl::ReadGesture() {
     // The keys ramp in real time, as the hand holds them.
     const AnalogSteer keys = keys_.Read({keyRampRate, keyRampCap}, engine::Time::unscaledDeltaTime());
-    const DragGesture::Frame frame = gesture_.Read(keys, _maxDirectionMagnitude);
+    // The keys (and D-pad) while held, else the gamepad's stick: one analog path for both.
+    const AnalogSteer analog = keys.held ? keys : ReadDragStick();
+    const DragGesture::Frame frame = gesture_.Read(analog, _maxDirectionMagnitude);
     if (frame.pressed) {
         startPos = frame.position;
         directionChosen = false;

@@ -17,18 +17,28 @@
 #include "levels/race_pool.h"
 #include "levels/win_rate_plot.h"
 #include "levels/win_rates.h"
+#include "util/install_paths.h"
 
 namespace {
 
 using namespace game::levels;
+
+// The game beside this tool when both are installed, else the one the build made.
+std::filesystem::path GameProgram() {
+    const std::filesystem::path folder = game::ProgramFolder();
+    std::error_code error;
+    const bool installed = !folder.empty() && std::filesystem::is_regular_file(folder / "triform", error) &&
+                           std::filesystem::is_directory(folder.parent_path() / "share" / "triform", error);
+    return installed ? folder / "triform" : std::filesystem::path(TRIFORM_GAME_BIN);
+}
 
 struct ReportOptions {
     int seeds = 20;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::filesystem::path table;
     std::filesystem::path plot;
-    std::filesystem::path game = TRIFORM_GAME_BIN;
-    std::filesystem::path assets = TRIFORM_DEFAULT_ASSETS;
+    std::filesystem::path game = GameProgram();
+    std::filesystem::path assets = game::DefaultAssetsDir();
 };
 
 void ShowProgress(size_t done, size_t total, const RaceRequest& request, const RaceOutcome& outcome) {

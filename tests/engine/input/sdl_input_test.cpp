@@ -1,4 +1,5 @@
 #include <SDL_events.h>
+#include <SDL_gamecontroller.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +12,8 @@ namespace inputtest {
 namespace {
 
 using engine::FeedSdlEvent;
+using engine::GamepadAxis;
+using engine::GamepadButton;
 using engine::KeyCode;
 using engine::TouchPhase;
 using engine::Vector2;
@@ -146,6 +149,71 @@ TEST_F(SdlInputTest, OtherEventsAreNotInput) {
 TEST(SdlInputWithoutInput, EventsAreDropped) {
     engine::Engine engine;
     EXPECT_FALSE(FeedSdlEvent(MouseMotion(1, 1)));
+}
+
+SDL_Event PadButton(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
+    e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+SDL_Event PadAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+TEST_F(SdlInputTest, ControllerButtonsGiveEdges) {
+    EXPECT_TRUE(FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)));
+    FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START));
+    FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START));
+    Frame();
+    EXPECT_TRUE(input.GetGamepadButtonDown(GamepadButton::A));
+    EXPECT_TRUE(input.GetGamepadButton(GamepadButton::A));
+    // Pressed and let go between two frames: both edges, not held.
+    EXPECT_TRUE(input.GetGamepadButtonDown(GamepadButton::Start));
+    EXPECT_TRUE(input.GetGamepadButtonUp(GamepadButton::Start));
+    EXPECT_FALSE(input.GetGamepadButton(GamepadButton::Start));
+    Frame();
+    EXPECT_FALSE(input.GetGamepadButtonDown(GamepadButton::A));
+    EXPECT_TRUE(input.GetGamepadButton(GamepadButton::A));
+}
+
+TEST_F(SdlInputTest, SticksReadUpwardsPositiveAndTriggersFromZero) {
+    const struct {
+        Uint8 axis;
+        Sint16 value;
+        GamepadAxis seen;
+        float expected;
+    } cases[] = {
+        {SDL_CONTROLLER_AXIS_LEFTY, -32768, GamepadAxis::LeftY, 1.0f},  // pushed up, clamped
+        {SDL_CONTROLLER_AXIS_LEFTY, 32767, GamepadAxis::LeftY, -1.0f},
+        {SDL_CONTROLLER_AXIS_LEFTX, 16384, GamepadAxis::LeftX, 0.5f},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, GamepadAxis::RightTrigger, 1.0f},
+    };
+    for (const auto& c : cases) {
+        FeedSdlEvent(PadAxis(c.axis, c.value));
+        Frame();
+        EXPECT_NEAR(input.GetGamepadAxis(c.seen), c.expected, 1e-3) << int(c.axis) << " at " << c.value;
+    }
+}
+
+TEST_F(SdlInputTest, AnUnpluggedControllerLetsGoOfEverything) {
+    FeedSdlEvent(PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP));
+    FeedSdlEvent(PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -20000));
+    Frame();
+    ASSERT_TRUE(input.GetGamepadButton(GamepadButton::DPadUp));
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    EXPECT_TRUE(FeedSdlEvent(removed));
+    Frame();
+    EXPECT_TRUE(input.GetGamepadButtonUp(GamepadButton::DPadUp));
+    EXPECT_FALSE(input.GetGamepadButton(GamepadButton::DPadUp));
+    EXPECT_EQ(input.GetGamepadAxis(GamepadAxis::LeftY), 0.0f);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// The pause during a race: Esc or P, or the window losing focus, opens the pause window
-// and stops the game's time; Resume (or the key again) gives it back. Nothing pauses
-// outside a race. The window's sound switch and Quit, and the click every button makes.
+// The pause during a race: Esc or P (or a gamepad's Start), or the window losing focus,
+// opens the pause window and stops the game's time; Resume (or the key again) gives it
+// back. Nothing pauses outside a race. The window's sound switch and Quit, and the click
+// every button makes. A gamepad alone plays the whole way.
 
+#include <SDL_events.h>
+#include <SDL_gamecontroller.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +16,7 @@
 #include "app/session.h"
 #include "engine/core/time.h"
 #include "engine/input/input_script.h"
+#include "engine/input/sdl_input.h"
 #include "engine/platform/application.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/app_fixture.h"
@@ -66,6 +70,24 @@ protected:
         const engine::Vector2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
         Play(InputScript().PressPointer(ScriptTime::Frame(0), centre).ReleasePointer(ScriptTime::Frame(1)), 2);
     }
+    // A synthetic controller button pressed and let go, as the window hands SDL's events on.
+    void PadPress(Uint8 button) {
+        SDL_Event event{};
+        event.cbutton.button = button;
+        event.type = SDL_CONTROLLERBUTTONDOWN;
+        engine::FeedSdlEvent(event);
+        Frames(1);
+        event.type = SDL_CONTROLLERBUTTONUP;
+        engine::FeedSdlEvent(event);
+        Frames(1);
+    }
+    static void PadStickY(Sint16 value) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+        event.caxis.value = value;
+        engine::FeedSdlEvent(event);
+    }
     // Play on the main screen, then the countdown until the vehicle drives.
     void StartRace() {
         Click(*Windows().GetWindow<MainWindow>()->_playButton);
@@ -92,6 +114,26 @@ TEST_F(PauseTest, EscDuringARaceStopsTimeAndResumeRunsItAgain) {
     EXPECT_TRUE(Sound::IsPlaying(G::kButtonClickSound)) << "every button press is heard";
     Frames(10);
     EXPECT_GT(VehiclePosition().x, stoppedAt.x);
+    EXPECT_TRUE(Vehicle().enabled());
+}
+
+TEST_F(PauseTest, AGamepadAloneStartsSteersPausesAndResumesTheRace) {
+    PadPress(SDL_CONTROLLER_BUTTON_A);  // the main screen's default button: Play
+    ASSERT_TRUE(FramesUntil([] { return Vehicle().gameActive; }, 300)) << "A pressed Play";
+    Frames(10);
+
+    PadStickY(-32768);  // pushed all the way up
+    Frames(5);
+    EXPECT_TRUE(Vehicle().HasInput().Value()) << "the stick drags";
+    EXPECT_GT(Vehicle().direction.y, 0) << "up climbs";
+    PadStickY(0);
+    Frames(2);
+    EXPECT_FALSE(Vehicle().HasInput().Value()) << "back at rest the drag is let go";
+
+    PadPress(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(Paused());
+    PadPress(SDL_CONTROLLER_BUTTON_A);  // the pause window's default button: Resume
+    EXPECT_FALSE(Paused());
     EXPECT_TRUE(Vehicle().enabled());
 }
 
