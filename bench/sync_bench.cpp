@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <msgpuck.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,6 @@
 #include "sync/msgpack_data_reader.h"
 #include "sync/msgpack_data_writer.h"
 
-extern "C" {
-#include <mpack.h>
-}
-#undef bool
 
 namespace {
 
@@ -160,23 +157,22 @@ void BM_MsgpackTreeUnpack(benchmark::State& state) {
 }
 BENCHMARK(BM_MsgpackTreeUnpack);
 
-// For reference: libmpack's token reader alone passing over the same bytes, the floor
+// For reference: MsgPuck checking the same bytes and then walking over them, the floor
 // under the engine's reading.
-void BM_MpackTokenPass(benchmark::State& state) {
+void BM_MsgPuckCheckAndWalk(benchmark::State& state) {
     const auto& bytes = Bytes();
+    const char* begin = reinterpret_cast<const char*>(bytes.data());
+    const char* end = begin + bytes.size();
     for (auto _ : state) {
-        mpack_tokbuf_t tokbuf;
-        mpack_tokbuf_init(&tokbuf);
-        const char* cursor = reinterpret_cast<const char*>(bytes.data());
-        size_t left = bytes.size();
-        mpack_token_t token;
-        size_t tokens = 0;
-        while (left != 0 && mpack_read(&tokbuf, &cursor, &left, &token) == MPACK_OK) ++tokens;
-        benchmark::DoNotOptimize(tokens);
+        const char* cursor = begin;
+        if (mp_check(&cursor, end) != 0) state.SkipWithError("MsgPuck found the bytes broken");
+        cursor = begin;
+        mp_next(&cursor);
+        benchmark::DoNotOptimize(cursor);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_MpackTokenPass);
+BENCHMARK(BM_MsgPuckCheckAndWalk);
 
 void BM_SyncWrite(benchmark::State& state) {
     SampleBag bag = Bag();

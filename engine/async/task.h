@@ -203,4 +203,38 @@ private:
     std::shared_ptr<detail::TaskState<T>> state_;
 };
 
+namespace detail {
+
+// What a piece of work produced, kept until its task may be completed with it.
+template <class T>
+struct HeldOutcome {
+    std::optional<Stored<T>> value;
+    std::exception_ptr error;
+
+    template <class Produce>
+    void Fill(Produce& produce) {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                produce();
+                value.emplace();
+            } else {
+                value.emplace(produce());
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+
+    void Deliver(TaskCompletionSource<T>& target) {
+        if (error) return target.SetException(error);
+        if constexpr (std::is_void_v<T>) {
+            target.SetResult();
+        } else {
+            target.SetResult(std::move(*value));
+        }
+    }
+};
+
+}  // namespace detail
+
 }  // namespace engine
