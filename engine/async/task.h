@@ -100,19 +100,28 @@ struct TaskAccess {
     }
 };
 
-// Completes source with what produce returns, or with the exception it throws.
-template <class T, class Produce>
-void Fulfil(TaskCompletionSource<T>& source, Produce&& produce) {
+// Runs produce and hands what it returns to succeeded (nothing, for T = void), or the
+// exception it (or succeeded) throws to failed.
+template <class T, class Produce, class Succeeded, class Failed>
+void Capture(Produce& produce, const Succeeded& succeeded, const Failed& failed) {
     try {
         if constexpr (std::is_void_v<T>) {
             produce();
-            source.SetResult();
+            succeeded();
         } else {
-            source.SetResult(produce());
+            succeeded(produce());
         }
     } catch (...) {
-        source.SetException(std::current_exception());
+        failed(std::current_exception());
     }
+}
+
+// Completes source with what produce returns, or with the exception it throws.
+template <class T, class Produce>
+void Fulfil(TaskCompletionSource<T>& source, Produce&& produce) {
+    Capture<T>(
+        produce, [&source](auto&&... value) { source.SetResult(std::forward<decltype(value)>(value)...); },
+        [&source](std::exception_ptr error) { source.SetException(std::move(error)); });
 }
 
 }  // namespace detail
@@ -213,16 +222,9 @@ struct HeldOutcome {
 
     template <class Produce>
     void Fill(Produce& produce) {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                produce();
-                value.emplace();
-            } else {
-                value.emplace(produce());
-            }
-        } catch (...) {
-            error = std::current_exception();
-        }
+        Capture<T>(
+            produce, [this](auto&&... made) { value.emplace(std::forward<decltype(made)>(made)...); },
+            [this](std::exception_ptr failure) { error = std::move(failure); });
     }
 
     void Deliver(TaskCompletionSource<T>& target) {

@@ -1,6 +1,7 @@
 # Runs BIN with ARGS once per entry of DELAYS (the background jobs' delay in ms, to vary
 # the threads' timing), each in a fresh data folder under WORK, and fails unless every
-# run prints the same "level" lines and writes the same per-frame digest as the first.
+# run writes the same per-frame digest as the first (naming the first frame that differs)
+# and prints the same "level" lines.
 file(REMOVE_RECURSE ${WORK})
 set(run 0)
 foreach(delay IN LISTS DELAYS)
@@ -24,9 +25,6 @@ foreach(delay IN LISTS DELAYS)
     message(STATUS "run 1: ${count} frames, ${levels}")
     continue()
   endif()
-  if(NOT levels STREQUAL first_levels)
-    message(FATAL_ERROR "run ${run} (workers slowed by ${delay} ms) printed\n  ${levels}\nbut run 1 printed\n  ${first_levels}")
-  endif()
   if(NOT frames STREQUAL first_frames)
     list(LENGTH frames count)
     list(LENGTH first_frames first_count)
@@ -42,6 +40,9 @@ foreach(delay IN LISTS DELAYS)
       math(EXPR index "${index} + 1")
     endforeach()
     message(FATAL_ERROR "run ${run} stopped after ${count} frames, run 1 after ${first_count}")
+  endif()
+  if(NOT levels STREQUAL first_levels)
+    message(FATAL_ERROR "run ${run} (workers slowed by ${delay} ms) printed\n  ${levels}\nbut run 1 printed\n  ${first_levels}")
   endif()
 endforeach()
 message(STATUS "${run} runs gave the same ${first_levels}")
