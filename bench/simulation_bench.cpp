@@ -2,6 +2,9 @@
 // 60 frames a second of game time as fast as it can, and the figure is the game time of
 // the level (from the Play press to the result) over the real time it took, in multiples
 // of real time. Goal: over 500x (build/release/bench/bench_simulation_bench).
+// The long run: the bot from a fresh start through twenty levels (levels 1 to 8 and on),
+// its whole game time over its real time, with the share of the frame loop's time spent
+// in each part. Goal: over 1500x.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +14,7 @@
 #include "app/g.h"
 #include "app/game_loop.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/time.h"
 #include "headless_game.h"
 #include "startup/game_runner.h"
@@ -62,6 +66,43 @@ void BM_OneRaceLevelWithTheBot(benchmark::State& state) {
     state.counters["goal_times_real_time"] = 500;
 }
 BENCHMARK(BM_OneRaceLevelWithTheBot)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TwentyLevelsWithTheBot(benchmark::State& state) {
+    using engine::FrameProfile;
+    const auto data = std::filesystem::temp_directory_path() / "triform-simulation-bench-20";
+    double totalGame = 0;
+    double totalReal = 0;
+    FrameProfile::Reset();
+    FrameProfile::SetEnabled(true);
+    for (auto _ : state) {
+        benchgame::FreshStart(data);
+        game::LaunchOptions options = BotRun(data);
+        options.levels = 20;
+        game::GameRunner runner(options);
+        const Clock::time_point start = Clock::now();
+        while (runner.RunFrame()) {
+        }
+        const double realSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(realSeconds);
+        totalGame += engine::Time::timeAsDouble();
+        totalReal += realSeconds;
+    }
+    FrameProfile::SetEnabled(false);
+    std::filesystem::remove_all(data);
+    state.counters["times_real_time"] = totalReal > 0 ? totalGame / totalReal : 0;
+    state.counters["goal_times_real_time"] = 1500;
+    // Shares of the real time, in percent; the bot's is part of the components' Update.
+    const auto share = [totalReal](double seconds) { return totalReal > 0 ? 100 * seconds / totalReal : 0; };
+    state.counters["pct_ui_and_input"] = share(FrameProfile::seconds(FrameProfile::kFrameStart));
+    state.counters["pct_physics"] = share(FrameProfile::seconds(FrameProfile::kPhysics));
+    state.counters["pct_bot"] = share(FrameProfile::seconds(FrameProfile::kBot));
+    state.counters["pct_routines"] = share(FrameProfile::seconds(FrameProfile::kRoutines));
+    state.counters["pct_components"] =
+        share(FrameProfile::seconds(FrameProfile::kFixedUpdate) + FrameProfile::seconds(FrameProfile::kUpdate) +
+              FrameProfile::seconds(FrameProfile::kLateUpdate) - FrameProfile::seconds(FrameProfile::kBot));
+    state.counters["pct_cleanup"] = share(FrameProfile::seconds(FrameProfile::kCleanup));
+}
+BENCHMARK(BM_TwentyLevelsWithTheBot)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

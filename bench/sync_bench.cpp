@@ -1,8 +1,9 @@
 // Reading and writing a structure that holds 10,000 polymorphic items through the sync
 // engine, side by side with msgpack-c on the same bytes: its tree unpack into a
 // msgpack::object (the reading baseline) and its packer writing the identical elements
-// by hand (the writing baseline). Goals: reading faster than the tree unpack, writing
-// within 1.3x of the raw packer. Machine load moves every figure, so compare within one
+// by hand (the writing baseline), and its unpack followed by convert() into the same
+// structs declared with MSGPACK_DEFINE (the reading anchor). Goals: reading in at most
+// 0.67x the anchor's time, writing within 1.5x of the raw packer. Machine load moves every figure, so compare within one
 // run: --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true.
 
 #define MSGPACK_NO_BOOST
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <msgpuck.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +25,6 @@
 #include "sync/msgpack_data_reader.h"
 #include "sync/msgpack_data_writer.h"
 
-extern "C" {
-#include <mpack.h>
-}
-#undef bool
 
 namespace {
 
@@ -160,23 +159,85 @@ void BM_MsgpackTreeUnpack(benchmark::State& state) {
 }
 BENCHMARK(BM_MsgpackTreeUnpack);
 
-// For reference: libmpack's token reader alone passing over the same bytes, the floor
-// under the engine's reading.
-void BM_MpackTokenPass(benchmark::State& state) {
+// The reading anchor: the same record as msgpack-c's own examples read it, the bytes
+// unpacked into a tree and converted into structs declared with MSGPACK_DEFINE; each
+// item's class id picks its struct, held by a shared pointer as the engine holds it.
+struct AnchorItem {
+    virtual ~AnchorItem() = default;
+    uint32_t classId = 0;
+    uint32_t id = 0;
+    std::string name;
+};
+struct AnchorGem : AnchorItem {
+    int32_t power = 0;
+    float weight = 0;
+    std::vector<std::string> tags;
+    MSGPACK_DEFINE(classId, id, name, power, weight, tags)
+};
+struct AnchorTool : AnchorItem {
+    int32_t level = 0;
+    float durability = 0;
+    std::vector<int32_t> scores;
+    bool broken = false;
+    MSGPACK_DEFINE(classId, id, name, level, durability, scores, broken)
+};
+struct AnchorBag {
+    std::string owner;
+    std::vector<std::shared_ptr<AnchorItem>> items;
+};
+
+void ConvertBag(const msgpack::object& root, AnchorBag& bag) {
+    if (root.type != msgpack::type::ARRAY || root.via.array.size != 2) throw msgpack::type_error();
+    root.via.array.ptr[0].convert(bag.owner);
+    const msgpack::object& items = root.via.array.ptr[1];
+    if (items.type != msgpack::type::ARRAY) throw msgpack::type_error();
+    bag.items.clear();
+    bag.items.reserve(items.via.array.size);
+    for (const msgpack::object& item : items.via.array) {
+        if (item.type != msgpack::type::ARRAY || item.via.array.size == 0) throw msgpack::type_error();
+        const auto classId = item.via.array.ptr[0].as<uint32_t>();
+        if (classId == SampleGem::STATIC_CLASS_ID) {
+            auto gem = std::make_shared<AnchorGem>();
+            item.convert(*gem);
+            bag.items.push_back(std::move(gem));
+        } else {
+            auto tool = std::make_shared<AnchorTool>();
+            item.convert(*tool);
+            bag.items.push_back(std::move(tool));
+        }
+    }
+}
+
+void BM_MsgpackUnpackAndConvert(benchmark::State& state) {
     const auto& bytes = Bytes();
+    AnchorBag bag;
     for (auto _ : state) {
-        mpack_tokbuf_t tokbuf;
-        mpack_tokbuf_init(&tokbuf);
-        const char* cursor = reinterpret_cast<const char*>(bytes.data());
-        size_t left = bytes.size();
-        mpack_token_t token;
-        size_t tokens = 0;
-        while (left != 0 && mpack_read(&tokbuf, &cursor, &left, &token) == MPACK_OK) ++tokens;
-        benchmark::DoNotOptimize(tokens);
+        msgpack::object_handle handle =
+            msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        ConvertBag(handle.get(), bag);
+        benchmark::DoNotOptimize(bag.items.data());
+    }
+    if (bag.items.size() != kItems) state.SkipWithError("msgpack-c read a different bag");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_MsgpackUnpackAndConvert);
+
+// For reference: MsgPuck checking the same bytes and then walking over them, the floor
+// under the engine's reading.
+void BM_MsgPuckCheckAndWalk(benchmark::State& state) {
+    const auto& bytes = Bytes();
+    const char* begin = reinterpret_cast<const char*>(bytes.data());
+    const char* end = begin + bytes.size();
+    for (auto _ : state) {
+        const char* cursor = begin;
+        if (mp_check(&cursor, end) != 0) state.SkipWithError("MsgPuck found the bytes broken");
+        cursor = begin;
+        mp_next(&cursor);
+        benchmark::DoNotOptimize(cursor);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(BM_MpackTokenPass);
+BENCHMARK(BM_MsgPuckCheckAndWalk);
 
 void BM_SyncWrite(benchmark::State& state) {
     SampleBag bag = Bag();

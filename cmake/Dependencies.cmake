@@ -14,6 +14,11 @@ find_package(msgpack CONFIG REQUIRED)  # installs as msgpackc-cxx
 # Bullet's CONFIG file is broken on Debian 12; the module mode works.
 find_package(Bullet MODULE REQUIRED)
 pkg_check_modules(LZ4 REQUIRED IMPORTED_TARGET liblz4)
-pkg_check_modules(MPACK REQUIRED IMPORTED_TARGET mpack)
+# MsgPuck: a header of inline MessagePack decoders and a small library of its tables.
+find_path(MSGPUCK_INCLUDE_DIR msgpuck.h REQUIRED)
+find_library(MSGPUCK_LIBRARY NAMES libmsgpuck.a msgpuck REQUIRED)
+add_library(MsgPuck::MsgPuck STATIC IMPORTED)
+set_target_properties(MsgPuck::MsgPuck PROPERTIES IMPORTED_LOCATION ${MSGPUCK_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${MSGPUCK_INCLUDE_DIR})
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

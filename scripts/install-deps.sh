@@ -12,7 +12,7 @@ PACKAGES=(
   # headless display for screenshot tests
   xvfb xauth
   # physics, data, compression, crypto, network
-  libbullet-dev libmsgpack-cxx-dev libmpack-dev liblz4-dev zlib1g-dev libssl-dev libcurl4-openssl-dev
+  libbullet-dev libmsgpack-cxx-dev libmsgpuck-dev liblz4-dev zlib1g-dev libssl-dev libcurl4-openssl-dev
   # parsing, math, command line
   nlohmann-json3-dev libcli11-dev libglm-dev
   # tests and benchmarks

@@ -100,19 +100,28 @@ struct TaskAccess {
     }
 };
 
-// Completes source with what produce returns, or with the exception it throws.
-template <class T, class Produce>
-void Fulfil(TaskCompletionSource<T>& source, Produce&& produce) {
+// Runs produce and hands what it returns to succeeded (nothing, for T = void), or the
+// exception it (or succeeded) throws to failed.
+template <class T, class Produce, class Succeeded, class Failed>
+void Capture(Produce& produce, const Succeeded& succeeded, const Failed& failed) {
     try {
         if constexpr (std::is_void_v<T>) {
             produce();
-            source.SetResult();
+            succeeded();
         } else {
-            source.SetResult(produce());
+            succeeded(produce());
         }
     } catch (...) {
-        source.SetException(std::current_exception());
+        failed(std::current_exception());
     }
+}
+
+// Completes source with what produce returns, or with the exception it throws.
+template <class T, class Produce>
+void Fulfil(TaskCompletionSource<T>& source, Produce&& produce) {
+    Capture<T>(
+        produce, [&source](auto&&... value) { source.SetResult(std::forward<decltype(value)>(value)...); },
+        [&source](std::exception_ptr error) { source.SetException(std::move(error)); });
 }
 
 }  // namespace detail
@@ -202,5 +211,32 @@ public:
 private:
     std::shared_ptr<detail::TaskState<T>> state_;
 };
+
+namespace detail {
+
+// What a piece of work produced, kept until its task may be completed with it.
+template <class T>
+struct HeldOutcome {
+    std::optional<Stored<T>> value;
+    std::exception_ptr error;
+
+    template <class Produce>
+    void Fill(Produce& produce) {
+        Capture<T>(
+            produce, [this](auto&&... made) { value.emplace(std::forward<decltype(made)>(made)...); },
+            [this](std::exception_ptr failure) { error = std::move(failure); });
+    }
+
+    void Deliver(TaskCompletionSource<T>& target) {
+        if (error) return target.SetException(error);
+        if constexpr (std::is_void_v<T>) {
+            target.SetResult();
+        } else {
+            target.SetResult(std::move(*value));
+        }
+    }
+};
+
+}  // namespace detail
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/async/task.h"
+#include "engine/async/task_pool.h"
 
 namespace engine::detail {
 
@@ -27,7 +28,11 @@ void TaskStateBase::Wait() {
     if (MainThread::IsMainThread()) {
         // The empty job wakes the main thread when the task finishes on another thread.
         OnComplete([] { MainThread::Post([] {}); });
-        while (!IsDone()) MainThread::WaitAndDrain();
+        while (!IsDone()) {
+            // In lock step the awaited result may be held for a later frame: hand it on now.
+            if (TaskPool::ReleaseAll() > 0) continue;
+            MainThread::WaitAndDrain();
+        }
         return;
     }
     std::unique_lock lock(mutex_);

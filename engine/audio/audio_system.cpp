@@ -1,7 +1,5 @@
 #include "engine/audio/audio_system.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -67,14 +65,9 @@ void AudioSystem::RemoveListener() {
 void AudioSystem::AdvanceSilently(double unscaledDeltaTime) {
     if (output_ != AudioOutput::Silent) return;
     owedFrames_ += unscaledDeltaTime * mixer_.sampleRate();
-    auto frames = static_cast<size_t>(std::floor(owedFrames_));
+    const auto frames = static_cast<size_t>(std::floor(owedFrames_));
     owedFrames_ -= static_cast<double>(frames);
-    std::array<float, 2 * 1024> scratch;
-    while (frames > 0) {
-        const size_t chunk = std::min(frames, scratch.size() / 2);
-        mixer_.Mix(std::span<float>(scratch.data(), chunk * 2));
-        frames -= chunk;
-    }
+    mixer_.Advance(frames);
 }
 
 }  // namespace engine

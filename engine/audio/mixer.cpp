@@ -132,6 +132,30 @@ void Mixer::MixVoice(Voice& voice, const SourceState& source, float gain, std::s
     if (voice.position >= end) voice.finished = true;
 }
 
+void Mixer::AdvanceVoice(Voice& voice, const SourceState& source, size_t frames) const {
+    const size_t length = voice.clip->samples();
+    if (length == 0) {
+        voice.finished = true;
+        return;
+    }
+    const double step = static_cast<double>(source.pitch) * voice.clip->frequency() / sampleRate_;
+    if (step <= 0) return;
+    const auto end = static_cast<double>(length);
+    if (voice.position < end) {
+        voice.position += step * static_cast<double>(frames);
+        if (source.loop && !voice.oneShot) voice.position = std::fmod(voice.position, end);
+    }
+    if (voice.position >= end) voice.finished = true;
+}
+
+void Mixer::Advance(size_t frames) {
+    std::lock_guard lock(mutex_);
+    for (Voice& voice : voices_) {
+        AdvanceVoice(voice, sources_.at(voice.source), frames);
+    }
+    std::erase_if(voices_, [](const Voice& v) { return v.finished; });
+}
+
 void Mixer::Mix(std::span<float> out) {
     std::fill(out.begin(), out.end(), 0.0f);
     std::lock_guard lock(mutex_);

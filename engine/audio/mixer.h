@@ -60,6 +60,9 @@ public:
     // Overwrites out with the next out.size() / 2 stereo frames (left, right, left, ...).
     // Sums beyond -1..1 are clipped.
     void Mix(std::span<float> out);
+    // Moves playback on by frames as Mix would, without making the sound: how a run
+    // without a sound device keeps its voices in time.
+    void Advance(size_t frames);
 
 private:
     struct SourceState {
@@ -79,6 +82,8 @@ private:
     SourceState& Source(SourceId source);
     const SourceState& Source(SourceId source) const;
     void MixVoice(Voice& voice, const SourceState& source, float gain, std::span<float> out) const;
+    // Moves voice on by frames at once, looping or finishing as the mix would.
+    void AdvanceVoice(Voice& voice, const SourceState& source, size_t frames) const;
 
     const int sampleRate_;
     mutable std::mutex mutex_;

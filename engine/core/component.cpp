@@ -10,7 +10,7 @@ namespace engine {
 
 Component::~Component() {
     if (!routines_.empty() && Engine::IsRunning()) Engine::Current().routines().StopAll(this);
-    if (updateSlot_ >= 0 && Engine::IsRunning()) Engine::Current().RemoveLive(*this);
+    if (inFrameLoop_ && Engine::IsRunning()) Engine::Current().RemoveLive(*this);
 }
 
 Transform& Component::transform() const {

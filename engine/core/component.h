@@ -5,9 +5,11 @@
 // (before its first frame), then each frame FixedUpdate (zero or more times), Update,
 // routines, LateUpdate. OnDisable and OnDestroy close its life.
 
+#include <concepts>
 #include <memory>
 #include <vector>
 
+#include "engine/core/component_class.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -75,18 +77,33 @@ private:
     friend class Engine;
     friend class RoutineScheduler;
     friend class CollisionMessenger;
-
-    using Cloner = std::unique_ptr<Component> (*)(const Component&);
+    friend struct HookProbe;
 
     GameObject* gameObject_ = nullptr;
-    Cloner cloner_ = nullptr;
+    const ComponentClass* componentClass_ = nullptr;  // null for components not made by MakeComponent
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;            // OnEnable called and not yet OnDisable
     bool destroyPending_ = false;
-    int updateSlot_ = -1;           // index in the frame loop's list, -1 when not in it
+    bool inFrameLoop_ = false;      // in the frame loop's hook lists
+    int hookSlots_[3] = {-1, -1, -1};  // index in each hook's list, -1 when not in it
     std::vector<RoutinePromise*> routines_;
+};
+
+// Which frame hooks the class T overrides. A hook T leaves alone is still Component's
+// own, which this friend of Component may name through T; an override belongs to T or to
+// a class between, or is out of reach (private), and either way is not Component's.
+struct HookProbe {
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        using Hook = void (Component::*)();
+        uint8_t hooks = 0;
+        if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<Hook>; }) hooks |= kFixedUpdateHook;
+        if constexpr (!requires { { &T::Update } -> std::same_as<Hook>; }) hooks |= kUpdateHook;
+        if constexpr (!requires { { &T::LateUpdate } -> std::same_as<Hook>; }) hooks |= kLateUpdateHook;
+        return hooks;
+    }
 };
 
 }  // namespace engine

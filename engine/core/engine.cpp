@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/async/main_thread.h"
+#include "engine/async/task_pool.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/internal/lifecycle.h"
 #include "engine/core/internal/routine_scheduler.h"
 
@@ -35,16 +37,35 @@ Engine& Engine::Current() {
 
 bool Engine::IsRunning() { return g_engine != nullptr; }
 
+namespace {
+constexpr FrameHook kHookOfList[3] = {kFixedUpdateHook, kUpdateHook, kLateUpdateHook};
+
+size_t ListOf(FrameHook hook) { return hook == kFixedUpdateHook ? 0 : hook == kUpdateHook ? 1 : 2; }
+}  // namespace
+
 void Engine::AddLive(Component& component) {
-    component.updateSlot_ = static_cast<int>(live_.size());
-    live_.push_back(&component);
+    // A component made without MakeComponent may override anything.
+    const uint8_t hooks = component.componentClass_ ? component.componentClass_->hooks : uint8_t{kAllFrameHooks};
+    for (size_t list = 0; list < 3; ++list) {
+        if (!(hooks & kHookOfList[list])) continue;
+        component.hookSlots_[list] = static_cast<int>(hookLists_[list].size());
+        hookLists_[list].push_back(&component);
+        ++hookCounts_[list];
+    }
+    component.inFrameLoop_ = true;
     ++liveCount_;
 }
 
 void Engine::RemoveLive(Component& component) {
-    if (component.updateSlot_ < 0) return;
-    live_[static_cast<size_t>(component.updateSlot_)] = nullptr;
-    component.updateSlot_ = -1;
+    if (!component.inFrameLoop_) return;
+    for (size_t list = 0; list < 3; ++list) {
+        int& slot = component.hookSlots_[list];
+        if (slot < 0) continue;
+        hookLists_[list][static_cast<size_t>(slot)] = nullptr;
+        slot = -1;
+        --hookCounts_[list];
+    }
+    component.inFrameLoop_ = false;
     --liveCount_;
 }
 
@@ -60,11 +81,12 @@ void Engine::RunHooks(Hooks& hooks, Args... args) {
 }
 
 template <class Call>
-void Engine::ForEachLive(Call call) {
+void Engine::ForEachLive(FrameHook hook, Call call) {
     // Components enabled during the pass join in the next one; disabled ones leave a gap.
-    const size_t count = live_.size();
+    std::vector<Component*>& list = hookLists_[ListOf(hook)];
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        if (Component* component = live_[i]) call(*component);
+        if (Component* component = list[i]) call(*component);
     }
 }
 
@@ -79,25 +101,49 @@ void Engine::RunStarts() {
 }
 
 void Engine::Frame(double realDeltaSeconds) {
+    using Phase = FrameProfile::Phase;
     clock_.BeginFrame(realDeltaSeconds);
-    // Results of background work (loads, network requests) reach the game here.
-    MainThread::Drain();
-    RunHooks(frameStartHooks_);
-    scenes_->Update();
-    RunStarts();
+    {
+        FrameProfile::Scope scope(Phase::kFrameStart);
+        // Results of background work (loads, network requests) reach the game here; in
+        // lock step those of work started last frame arrive now, however fast the workers were.
+        TaskPool::ReleaseDue();
+        MainThread::Drain();
+        RunHooks(frameStartHooks_);
+        scenes_->Update();
+        RunStarts();
+    }
 
     while (clock_.TakeFixedStep()) {
         clock_.inFixedStep_ = true;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
-        RunHooks(physicsHooks_, clock_.settings_.fixedDeltaTime);
+        {
+            FrameProfile::Scope scope(Phase::kFixedUpdate);
+            ForEachLive(kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
+        }
+        {
+            FrameProfile::Scope scope(Phase::kPhysics);
+            RunHooks(physicsHooks_, clock_.settings_.fixedDeltaTime);
+        }
         clock_.inFixedStep_ = false;
     }
 
-    ForEachLive([](Component& c) { c.Update(); });
-    routines_->Tick(clock_.frameCount_, clock_.time_, clock_.unscaledTime_);
-    ForEachLive([](Component& c) { c.LateUpdate(); });
-    RunHooks(renderHooks_);
-
+    {
+        FrameProfile::Scope scope(Phase::kUpdate);
+        ForEachLive(kUpdateHook, [](Component& c) { c.Update(); });
+    }
+    {
+        FrameProfile::Scope scope(Phase::kRoutines);
+        routines_->Tick(clock_.frameCount_, clock_.time_, clock_.unscaledTime_);
+    }
+    {
+        FrameProfile::Scope scope(Phase::kLateUpdate);
+        ForEachLive(kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
+    }
+    {
+        FrameProfile::Scope scope(Phase::kRender);
+        RunHooks(renderHooks_);
+    }
+    FrameProfile::Scope scope(Phase::kCleanup);
     FlushDestroyed();
     CompactLive();
 }
@@ -145,14 +191,18 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::CompactLive() {
-    if (live_.size() - liveCount_ < 64 || (live_.size() - liveCount_) * 4 < live_.size()) return;
-    size_t next = 0;
-    for (Component* component : live_) {
-        if (!component) continue;
-        component->updateSlot_ = static_cast<int>(next);
-        live_[next++] = component;
+    for (size_t index = 0; index < 3; ++index) {
+        std::vector<Component*>& list = hookLists_[index];
+        const size_t gaps = list.size() - hookCounts_[index];
+        if (gaps < 64 || gaps * 4 < list.size()) continue;
+        size_t next = 0;
+        for (Component* component : list) {
+            if (!component) continue;
+            component->hookSlots_[index] = static_cast<int>(next);
+            list[next++] = component;
+        }
+        list.resize(next);
     }
-    live_.resize(next);
 }
 
 }  // namespace engine

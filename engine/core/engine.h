@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/component_class.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 
@@ -61,8 +62,9 @@ public:
 private:
     template <class Hooks, class... Args>
     void RunHooks(Hooks& hooks, Args... args);
+    // Calls the hook on every live component whose class overrides it.
     template <class Call>
-    void ForEachLive(Call call);
+    void ForEachLive(FrameHook hook, Call call);
     void RunStarts();
     void CompactLive();
 
@@ -74,7 +76,10 @@ private:
     Clock clock_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneManager> scenes_;
-    std::vector<Component*> live_;
+    // Per frame hook (FixedUpdate, Update, LateUpdate), the live components that override
+    // it; a component that leaves leaves a gap, closed by CompactLive.
+    std::vector<Component*> hookLists_[3];
+    size_t hookCounts_[3] = {0, 0, 0};
     size_t liveCount_ = 0;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -115,12 +115,12 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<Component> GameObject::CloneComponent(const Component& original) {
-    if (!original.cloner_) {
+    if (!original.componentClass_) {
         throw std::logic_error(std::string("A component of type ") + typeid(original).name() +
                                " cannot be copied: it was not added through AddComponent<T>.");
     }
-    auto copy = original.cloner_(original);
-    copy->cloner_ = original.cloner_;
+    auto copy = original.componentClass_->cloner(original);
+    copy->componentClass_ = original.componentClass_;
     return copy;
 }
 

@@ -59,6 +59,13 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // The same into a list the caller keeps (cleared first), so a walk made every frame
+    // allocates nothing once the list has grown.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
+    // Calls visit(T&) on each of this object's components that is a T, in order.
+    template <class T, class Visit>
+    void ForEachComponent(const Visit& visit) const;
     template <class T>
     bool TryGetComponent(T*& out) const {
         out = GetComponent<T>();
@@ -121,6 +128,9 @@ private:
 
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& source);
+    // component as a T, or null: a table look-up per class after the first time.
+    template <class T>
+    static T* Match(Component& component);
     template <class T>
     static void Collect(const GameObject& object, bool includeInactive, std::vector<T*>& out);
 
@@ -148,8 +158,9 @@ std::unique_ptr<Component> GameObject::CloneAs(const Component& source) {
 template <class T, class... Args>
 std::unique_ptr<T> GameObject::MakeComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "MakeComponent takes component types");
+    static const ComponentClass type{ComponentClass::NextIndex(), HookProbe::HooksOf<T>(), &GameObject::CloneAs<T>};
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    component->cloner_ = &GameObject::CloneAs<T>;
+    static_cast<Component&>(*component).componentClass_ = &type;
     return component;
 }
 
@@ -163,28 +174,60 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
+T* GameObject::Match(Component& component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return &component;
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        const ComponentClass* type = component.componentClass_;
+        if (type && type->index < ComponentClass::kRemembered) {
+            std::atomic<uint8_t>& answer = DerivesTable<T>::answers[type->index];
+            uint8_t known = answer.load(std::memory_order_relaxed);
+            if (known == 0) {
+                known = dynamic_cast<T*>(&component) ? 1 : 2;
+                answer.store(known, std::memory_order_relaxed);
+            }
+            return known == 1 ? static_cast<T*>(&component) : nullptr;
+        }
+        return dynamic_cast<T*>(&component);
+    } else {
+        return dynamic_cast<T*>(&component);
+    }
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
         if (component->destroyPending_) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (T* match = Match<T>(*component)) return match;
     }
     return nullptr;
+}
+
+template <class T, class Visit>
+void GameObject::ForEachComponent(const Visit& visit) const {
+    for (const auto& component : components_) {
+        if (component->destroyPending_) continue;
+        if (T* match = Match<T>(*component)) visit(*match);
+    }
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    out.clear();
+    ForEachComponent<T>([&out](T& match) { out.push_back(&match); });
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (const auto& component : components_) {
-        if (component->destroyPending_) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
-    }
+    GetComponents(out);
     return out;
 }
 
 template <class T>
 void GameObject::Collect(const GameObject& object, bool includeInactive, std::vector<T*>& out) {
     if (!includeInactive && !object.activeInHierarchy_) return;
-    for (T* match : object.GetComponents<T>()) out.push_back(match);
+    object.ForEachComponent<T>([&out](T& match) { out.push_back(&match); });
     for (const auto& child : object.transform_.children_) Collect(*child, includeInactive, out);
 }
 

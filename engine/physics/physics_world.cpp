@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/digest.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -138,6 +139,17 @@ void PhysicsWorld::Step(double dt) {
 }
 
 size_t PhysicsWorld::colliderCount() const { return state_->colliders.size(); }
+void PhysicsWorld::AddBodiesTo(Digest& digest) const {
+    digest.Add(state_->bodyList.size());
+    for (const BodyEntry* body : state_->bodyList) {
+        const Rigidbody& rigidbody = *body->rigidbody;
+        digest.Add(rigidbody.position());
+        digest.Add(rigidbody.rotation());
+        digest.Add(rigidbody.velocity());
+        digest.Add(rigidbody.angularVelocity());
+    }
+}
+
 size_t PhysicsWorld::bodyCount() const { return state_->bodies.size(); }
 
 void PhysicsWorld::Add(Collider& collider) {

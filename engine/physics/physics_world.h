@@ -16,6 +16,7 @@
 namespace engine {
 
 class Collider;
+class Digest;
 class Engine;
 class GameObject;
 class Rigidbody;
@@ -65,6 +66,9 @@ public:
     void SyncTransforms();
     // One physics step: sync, simulate, write bodies back, send the messages.
     void Step(double dt);
+
+    // Adds the pose and velocities of every rigid body, in the order they joined.
+    void AddBodiesTo(Digest& digest) const;
 
     size_t colliderCount() const;
     size_t bodyCount() const;

@@ -92,8 +92,10 @@ void Canvas::LayOut(Vector2 screenSize) {
     if (isRootCanvas()) {
         scaleFactor_ = ScaleFactorFor(screenSize);
         Transform& transform = gameObject()->transform();
-        transform.SetLocalRotation(kIdentityRotation);
-        transform.SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+        // Set only when different, so that a layout of an unchanged screen moves nothing.
+        if (transform.localRotation() != kIdentityRotation) transform.SetLocalRotation(kIdentityRotation);
+        const Vector3 scale{scaleFactor_, scaleFactor_, scaleFactor_};
+        if (transform.localScale() != scale) transform.SetLocalScale(scale);
         rect->SetAnchorMin({0, 0});
         rect->SetAnchorMax({0, 0});
         rect->SetPivot({0.5f, 0.5f});

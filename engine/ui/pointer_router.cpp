@@ -97,8 +97,17 @@ void PointerRouter::Step(Pointer& pointer, Vector2 position, bool pressed, bool 
     PointerEventData& data = pointer.data;
     data.delta = position - data.position;
     data.position = position;
-    Graphic* hitGraphic = ui.Raycast(position);
-    GameObject* hit = hitGraphic ? hitGraphic->gameObject() : nullptr;
+    // A cast finds the target again when the pointer moved, pressed or let go, or when
+    // what it was over went away or was hidden.
+    GameObject* hit = pointer.aimed.Get();
+    const bool targetGone = pointer.aimedAtSomething && (!hit || !hit->activeInHierarchy());
+    if (!pointer.hasAimed || data.delta != Vector2(0, 0) || pressed || released || targetGone) {
+        Graphic* hitGraphic = ui.Raycast(position);
+        hit = hitGraphic ? hitGraphic->gameObject() : nullptr;
+        pointer.aimed = hit;
+        pointer.hasAimed = true;
+        pointer.aimedAtSomething = hit != nullptr;
+    }
     data.pointerCurrentRaycast = hit;
 
     if (pressed && pointer.down) Release(pointer, hit);  // a missed release: finish the old press first

@@ -27,6 +27,11 @@ private:
         Ref<GameObject> hovered;
         Ref<GameObject> press;
         Ref<GameObject> drag;
+        // What the last raycast hit; a pointer that keeps still over an unchanged target
+        // is not cast again.
+        Ref<GameObject> aimed;
+        bool hasAimed = false;
+        bool aimedAtSomething = false;
         bool down = false;
         bool seen = false;
     };

@@ -47,7 +47,9 @@ void RectTransform::WritePosition(const Rect& parentRect) {
     Transform& transform = gameObject()->transform();
     const Vector2 xy = AnchorReference(parentRect) + anchoredPosition_;
     const Vector3 local{xy.x, xy.y, transform.localPosition().z};
-    transform.SetLocalPosition(local);
+    // A layout that changes nothing must not count as a move: every move makes the
+    // physics sync its bodies again and the subtree recompute its matrices.
+    if (local != transform.localPosition()) transform.SetLocalPosition(local);
     written_ = local;
     hasWritten_ = true;
 }

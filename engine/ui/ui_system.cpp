@@ -28,11 +28,11 @@ template <class OnGraphic>
 void Visit(const Transform& transform, VisitState state, const OnGraphic& onGraphic) {
     const GameObject& object = *transform.gameObject();
     if (!object.activeInHierarchy()) return;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->isActiveAndEnabled()) continue;
-        state.alpha = group->ignoreParentGroups() ? group->alpha() : state.alpha * group->alpha();
-        state.raycasts = group->ignoreParentGroups() ? group->blocksRaycasts() : state.raycasts && group->blocksRaycasts();
-    }
+    object.ForEachComponent<CanvasGroup>([&state](const CanvasGroup& group) {
+        if (!group.isActiveAndEnabled()) return;
+        state.alpha = group.ignoreParentGroups() ? group.alpha() : state.alpha * group.alpha();
+        state.raycasts = group.ignoreParentGroups() ? group.blocksRaycasts() : state.raycasts && group.blocksRaycasts();
+    });
     const RectMask2D* mask = object.GetComponent<RectMask2D>();
     const RectTransform* rect = object.GetComponent<RectTransform>();
     if (mask && mask->isActiveAndEnabled() && rect) {
@@ -40,9 +40,9 @@ void Visit(const Transform& transform, VisitState state, const OnGraphic& onGrap
         state.clip = state.clipped ? state.clip.Intersect(area) : area;
         state.clipped = true;
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) onGraphic(*graphic, state);
-    }
+    object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+        if (graphic.isActiveAndEnabled()) onGraphic(graphic, state);
+    });
     for (int i = 0; i < transform.childCount(); ++i) Visit(*transform.GetChild(i), state, onGraphic);
 }
 

@@ -6,6 +6,7 @@
 #include "app/game_loop.h"
 #include "app/player_progress.h"
 #include "app/session.h"
+#include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
@@ -51,6 +52,7 @@ PlayerControl* RacingVehicle(const GameLoop& game) {
 }  // namespace
 
 void AutoplayBot::Update() {
+    const engine::FrameProfile::Scope profile(engine::FrameProfile::kBot);
     G* root = G::Instance();
     GameLoop* game = root ? root->Game() : nullptr;
     if (!game || !root->Windows()) return;

@@ -13,6 +13,7 @@
 #include "app/game_scenes.h"
 #include "app/level_settings.h"
 #include "config/game_configs.h"
+#include "engine/async/task_pool.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -35,6 +36,7 @@
 #include "generated/configs.h"
 #include "startup/autoplay_bot.h"
 #include "startup/game_components.h"
+#include "startup/run_digest.h"
 #include "startup/window_placement.h"
 #include "ui/ui_demo_scene.h"
 #include "util/install_paths.h"
@@ -151,6 +153,10 @@ std::unique_ptr<engine::LogFile> OpenRunLog(const LaunchOptions& options) {
 GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     engine::Logger::SetThreshold(options.logLevel);
     ConfigureApplication(options);
+    // With a fixed frame time a run must repeat itself, so background results land on
+    // fixed frames however fast the workers are.
+    engine::TaskPool::SetLockstep(options.fixedDeltaTime.has_value());
+    engine::TaskPool::SetWorkerDelay(std::chrono::milliseconds(options.slowWorkersMs));
     const uint32_t seed = ChooseSeed(options);
     engine::Random::InitState(seed);
     engine::LogInfo("Triform " + std::string(TRIFORM_VERSION) + ", seed " + std::to_string(seed));
@@ -186,6 +192,7 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
         window_->AddEventListener([](const SDL_Event& event) { engine::FeedSdlEvent(event); });
         engine_->AddFrameStartHook([this] { window_->PumpEvents(); });
     }
+    if (!options.digestPath.empty()) digest_ = std::make_unique<RunDigest>(*engine_, options.digestPath);
     engine::Input::Install(*engine_);
     // A headless run never looks for a sound card; playback still follows the frames.
     engine::AudioSystem::Install(*engine_, {.output = options.headless ? engine::AudioOutput::Silent

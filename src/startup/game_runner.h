@@ -17,6 +17,8 @@ class Window;
 
 namespace game {
 
+class RunDigest;
+
 class GameRunner {
 public:
     // Configures the application, the resources and the engine and loads the first
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<RunDigest> digest_;
     int64_t frames_ = 0;
     std::chrono::steady_clock::time_point last_;
     bool finished_ = false;

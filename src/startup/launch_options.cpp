@@ -57,6 +57,13 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
                    "Folder for saves and preferences (default $XDG_DATA_HOME/triform)");
     cli.add_option("--assets-dir", options.assetsDir, "Folder holding Resources/")
         ->check(CLI::ExistingDirectory);
+    cli.add_option("--digest", options.digestPath,
+                   "Write a fingerprint of every frame to FILE, to compare two runs")
+        ->type_name("FILE");
+    cli.add_option("--slow-workers", options.slowWorkersMs,
+                   "Make every background job wait MS milliseconds first (shows that timing changes nothing)")
+        ->type_name("MS")
+        ->check(CLI::Range(0, 10000));
     cli.add_option("--log-level", log_level, "What the terminal shows: debug, info, warning (the default), error or off; "
                    "the log file in the data folder keeps info and above")
         ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));

@@ -30,6 +30,8 @@ struct LaunchOptions {
     std::optional<uint32_t> startLevel;    // start at this catalogue level instead of the saved one
     std::string dataDir;                   // empty: the platform default
     std::string assetsDir;                 // empty: the installed assets
+    std::string digestPath;                // empty: none; else a fingerprint of every frame goes there
+    int slowWorkersMs = 0;                 // each background job first sleeps this long
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // what the terminal shows
 };
 

@@ -19,6 +19,7 @@
 //   class named in the data.
 // Single-threaded: tmp_enums_list is one shared buffer.
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "sync/meta_exception.h"
@@ -285,11 +287,25 @@ private:
         if constexpr (std::is_same_v<T, IMetaStruct>) {
             return obj;
         } else {
-            T* typed = dynamic_cast<T*>(obj.get());
-            if (!typed) ThrowWrongClass(obj->CLASS_ID());
+            if (!IsA<T>(*obj)) ThrowWrongClass(obj->CLASS_ID());
+            T* typed = static_cast<T*>(obj.get());
             // Takes over obj's ownership without touching the reference count.
             return std::shared_ptr<T>(std::move(obj), typed);
         }
+    }
+    // Whether obj is a T: one dynamic_cast per concrete class, remembered by its type in a
+    // few slots (a slot holds the type's address, its low bit the answer), since a list
+    // of thousands of items has only a handful of classes.
+    template <MetaStruct T>
+    static bool IsA(const IMetaStruct& obj) {
+        static std::atomic<std::uintptr_t> slots[8]{};
+        const auto key = reinterpret_cast<std::uintptr_t>(&typeid(obj));
+        std::atomic<std::uintptr_t>& slot = slots[(key >> 4) % 8];
+        const std::uintptr_t seen = slot.load(std::memory_order_relaxed);
+        if ((seen & ~std::uintptr_t{1}) == key) return (seen & 1) != 0;
+        const bool is = dynamic_cast<const T*>(&obj) != nullptr;
+        slot.store(key | (is ? 1 : 0), std::memory_order_relaxed);
+        return is;
     }
 };
 

@@ -1,26 +1,15 @@
 #include "sync/msgpack_data_reader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <limits>
+#include <msgpuck.h>
 
 #include "sync/meta.h"
 
-extern "C" {
-#include <mpack.h>
-}
-#undef bool
-
 namespace game {
 
-struct MsgPackDataReader::Io {
-    mpack_tokbuf_t tokbuf;
-    Io() { mpack_tokbuf_init(&tokbuf); }
-};
-
-MsgPackDataReader::MsgPackDataReader(std::span<const uint8_t> stream)
-    : stream_(stream), io_(std::make_unique<Io>()) {}
+MsgPackDataReader::MsgPackDataReader(std::span<const uint8_t> stream) : stream_(stream) {}
 
 MsgPackDataReader::~MsgPackDataReader() = default;
 
@@ -29,14 +18,12 @@ void MsgPackDataReader::reset(std::span<const uint8_t> stream) {
     pos_ = 0;
     stack_.clear();
     last_ = Element{};
-    mpack_tokbuf_init(&io_->tokbuf);
 }
 
 void MsgPackDataReader::setPos(std::size_t pos) {
     pos_ = std::min(pos, stream_.size());
     stack_.clear();
     last_ = Element{};
-    mpack_tokbuf_init(&io_->tokbuf);
 }
 
 int64_t MsgPackDataReader::ContainerEntriesLeft() const {
@@ -52,6 +39,29 @@ void MsgPackDataReader::ContainerPositionMoveNext() {
     if (!stack_.empty()) ++stack_.back().curr;
 }
 
+namespace {
+
+// The integer forms as MsgPuck sorts them: a positive fixnum is an unsigned one.
+bool IsUintForm(MsgPackType type) { return IsUnsignedInt(type) || type == MsgPackType::UInt64; }
+bool IsIntForm(MsgPackType type) {
+    return (IsSignedInt(type) && type != MsgPackType::PositiveFixNum) || type == MsgPackType::Int64;
+}
+
+// How many bytes the header of an element of type at cursor lacks before end (0: none).
+ptrdiff_t HeaderBytesMissing(MsgPackType type, const char* cursor, const char* end) {
+    if (IsUintForm(type)) return mp_check_uint(cursor, end);
+    if (IsIntForm(type)) return mp_check_int(cursor, end);
+    if (type == MsgPackType::Float) return mp_check_float(cursor, end);
+    if (type == MsgPackType::Double) return mp_check_double(cursor, end);
+    if (type == MsgPackType::True || type == MsgPackType::False) return mp_check_bool(cursor, end);
+    if (type == MsgPackType::Nil) return mp_check_nil(cursor, end);
+    if (IsText(type)) return mp_check_strl(cursor, end);
+    if (IsArray(type)) return mp_check_array(cursor, end);
+    return mp_check_map(cursor, end);
+}
+
+}  // namespace
+
 bool MsgPackDataReader::ReadElement() {
     if (pos_ >= stream_.size()) return false;
     const uint8_t prefix = stream_[pos_];
@@ -65,30 +75,38 @@ bool MsgPackDataReader::ReadElement() {
     }
     const char* data = reinterpret_cast<const char*>(stream_.data());
     const char* cursor = data + pos_;
-    std::size_t left = BytesLeft();
-    mpack_token_t token;
-    if (mpack_read(&io_->tokbuf, &cursor, &left, &token) != MPACK_OK) {
-        // Only a header cut off by the end of the data gets here.
+    const char* end = data + stream_.size();
+    if (HeaderBytesMissing(type, cursor, end) > 0) {
+        // A header cut off by the end of the data.
         MoveToEnd();
         return false;
     }
-    pos_ = static_cast<std::size_t>(cursor - data);
 
-    // The token holds a value's bytes as they were on the wire; every form accepted as a
-    // value fits 32 bits, wider ones are only ever skipped.
+    // Every form accepted as a value fits 32 bits; wider integers keep their low half and
+    // are only ever skipped by the game's own data.
     last_.type = type;
-    last_.length = token.length;
-    const uint32_t low = token.data.value.lo;
-    if (IsSignedInt(type)) {
-        const unsigned unused_bits = 32 - 8 * token.length;
-        last_.bits = static_cast<uint32_t>(static_cast<int32_t>(low << unused_bits) >> unused_bits);
+    last_.length = 0;
+    last_.bits = 0;
+    if (IsUintForm(type)) {
+        last_.bits = static_cast<uint32_t>(mp_decode_uint(&cursor));
+    } else if (IsIntForm(type)) {
+        last_.bits = static_cast<uint32_t>(mp_decode_int(&cursor));
     } else if (type == MsgPackType::Float) {
-        last_.number = std::bit_cast<float>(low);
+        last_.number = mp_decode_float(&cursor);
     } else if (type == MsgPackType::Double) {
-        last_.number = std::bit_cast<double>(uint64_t{token.data.value.hi} << 32 | low);
+        last_.number = mp_decode_double(&cursor);
+    } else if (type == MsgPackType::True || type == MsgPackType::False) {
+        last_.bits = mp_decode_bool(&cursor) ? 1 : 0;
+    } else if (type == MsgPackType::Nil) {
+        mp_decode_nil(&cursor);
+    } else if (IsText(type)) {
+        last_.length = mp_decode_strl(&cursor);
+    } else if (IsArray(type)) {
+        last_.length = mp_decode_array(&cursor);
     } else {
-        last_.bits = low;
+        last_.length = mp_decode_map(&cursor);
     }
+    pos_ = static_cast<std::size_t>(cursor - data);
     return true;
 }
 
@@ -101,17 +119,8 @@ bool MsgPackDataReader::ConsumeText(uint32_t length, std::string* out) {
         if (out) out->clear();
         return true;
     }
-    const char* data = reinterpret_cast<const char*>(stream_.data());
-    const char* cursor = data + pos_;
-    std::size_t left = BytesLeft();
-    mpack_token_t chunk;
-    // The whole text is in the span, so it comes as one chunk pointing into it.
-    if (mpack_read(&io_->tokbuf, &cursor, &left, &chunk) != MPACK_OK || chunk.length != length) {
-        MoveToEnd();
-        return false;
-    }
-    if (out) out->assign(chunk.data.chunk_ptr, chunk.length);
-    pos_ = static_cast<std::size_t>(cursor - data);
+    if (out) out->assign(reinterpret_cast<const char*>(stream_.data()) + pos_, length);
+    pos_ += length;
     return true;
 }
 
@@ -146,15 +155,9 @@ void MsgPackDataReader::SkipTrailingFields() {
     }
 }
 
-void MsgPackDataReader::Rewind(std::size_t pos) {
-    pos_ = pos;
-    mpack_tokbuf_init(&io_->tokbuf);
-}
+void MsgPackDataReader::Rewind(std::size_t pos) { pos_ = pos; }
 
-void MsgPackDataReader::MoveToEnd() {
-    pos_ = stream_.size();
-    mpack_tokbuf_init(&io_->tokbuf);
-}
+void MsgPackDataReader::MoveToEnd() { pos_ = stream_.size(); }
 
 MetaIoError MsgPackDataReader::Mismatch(MsgPackType type) const {
     Meta::LogWarn("Got type: " + std::string(MsgPackTypeName(type)));

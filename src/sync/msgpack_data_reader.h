@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,7 +60,6 @@ private:
         uint32_t bits = 0;    // 32-bit integers (signed ones sign-extended) and booleans
         double number = 0;    // floats
     };
-    struct Io;
 
     int64_t ContainerEntriesLeft() const;
     bool ContainerPositionValid() const;
@@ -92,7 +90,6 @@ private:
     std::size_t pos_ = 0;
     std::vector<ContainerPosition> stack_;
     Element last_;
-    std::unique_ptr<Io> io_;
 };
 
 }  // namespace game

@@ -97,6 +97,21 @@ TEST_F(MixerTest, NobodyListeningIsSilenceWhilePlaybackMovesOn) {
     EXPECT_THAT(PullLeft(mixer, 4), Pointwise(FloatNear(1e-6f), Ramp(8, 4, 16)));
 }
 
+// Moving on without mixing lands where mixing the same frames would have.
+TEST_F(MixerTest, AdvanceMovesPlaybackOnAsMixingWould) {
+    mixer.SetLoop(source, true);
+    mixer.Play(source, RampClip(16));
+    mixer.Advance(6);
+    EXPECT_THAT(PullLeft(mixer, 4), Pointwise(FloatNear(1e-6f), Ramp(6, 4, 16)));
+    mixer.Advance(20);  // from 10 past the end: the loop wraps to 14
+    EXPECT_THAT(PullLeft(mixer, 2), Pointwise(FloatNear(1e-6f), Ramp(14, 2, 16)));
+    mixer.SetLoop(source, false);
+    mixer.Advance(15);
+    EXPECT_TRUE(mixer.IsPlaying(source));
+    mixer.Advance(1);  // the clip's last frame: it ends
+    EXPECT_FALSE(mixer.IsPlaying(source));
+}
+
 TEST_F(MixerTest, OneShotsSumOnTopAndNeverLoop) {
     mixer.SetLoop(source, true);
     mixer.Play(source, ConstantClip(0.2f, 4));

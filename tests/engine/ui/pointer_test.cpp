@@ -151,6 +151,26 @@ TEST_F(PointerTest, ButtonsTintTheirGraphicByState) {
     EXPECT_EQ(button->targetGraphic()->tint(), colors.normalColor);
 }
 
+// A pointer that keeps still is not cast again each frame, but still lets go of an
+// element that was hidden under it and finds what it then rests on.
+TEST_F(PointerTest, AStillPointerFollowsTheElementUnderItGoingAway) {
+    MakeButton("Back", *canvas, At(180, 320, 200, 200), &clicks);
+    Button* front = MakeButton("Front", *canvas, At(180, 320, 100, 100), &clicks);
+    engine::ColorBlock colors = front->colors();
+    colors.fadeDuration = 0;
+    front->SetColors(colors);
+    input.MovePointer({180, 320});
+    Frames(2);
+    EXPECT_EQ(front->targetGraphic()->tint(), colors.highlightedColor);
+    front->gameObject()->SetActive(false);
+    Frames(1);
+    front->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(front->targetGraphic()->tint(), colors.normalColor);  // the pointer left it
+    Click({180, 320});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Front"}));
+}
+
 TEST_F(PointerTest, TogglesFlipAndShowTheirMark) {
     engine::RectTransform* rect = MakeRect("Box", *canvas, At(180, 320, 60, 60));
     rect->gameObject()->AddComponent<Image>();
