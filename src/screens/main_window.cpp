@@ -4,16 +4,38 @@
 #include "app/game_loop.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
-#include "rewards/set_object_active.h"
+#include "market/market.h"
+#include "market/market_ui.h"
+#include "screens/settings_window.h"
+#include "ui/windows_controller.h"
+#include "util/format.h"
+#include "util/game_exception.h"
+#include "util/log.h"
 
 namespace game {
 
 void MainWindow::OnInit() {
     if (_playButton) _playButton->onClick.Subscribe(this, &MainWindow::OnPlay);
-    // Nothing to open yet: a button that leads nowhere is not offered.
-    SetObjectActive(_shopButton.Get(), false);
-    SetObjectActive(_settingsButton.Get(), false);
+    if (_shopButton) _shopButton->onClick.Subscribe(this, &MainWindow::OnShop);
+    if (_settingsButton) _settingsButton->onClick.Subscribe(this, &MainWindow::OnSettings);
 }
+
+void MainWindow::OnShop() {
+    // Every visit reads the market afresh; a market the configs cannot build opens nothing.
+    std::shared_ptr<Market> market;
+    try {
+        market = std::make_shared<Market>(kMarketAlias);
+    } catch (const GameException& error) {
+        Log::Error(Format("The shop cannot open: {0}", error.what()));
+        return;
+    }
+    if (MarketUI* screen = G::Instance()->Windows()->GetOrCreateWindow<MarketUI>()) {
+        screen->SetMarket(std::move(market));
+        screen->Show();
+    }
+}
+
+void MainWindow::OnSettings() { G::Instance()->Windows()->ShowWindow<SettingsWindow>(); }
 
 void MainWindow::OnPlay() {
     G::Instance()->Game()->LaunchLevel();

@@ -1,6 +1,6 @@
 #pragma once
-// The screen that waits for the player before every level: Play launches the level.
-// The shop and settings screens do not exist yet, so their buttons stay hidden.
+// The screen that waits for the player before every level: Play launches the level,
+// Shop opens the market and Settings the settings.
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -10,6 +10,8 @@ namespace game {
 
 class MainWindow : public ParameterlessWindow {
 public:
+    static constexpr const char* kMarketAlias = "@market/market";
+
     static void RegisterFields();
 
     engine::Ref<engine::Button> _playButton;
@@ -21,6 +23,8 @@ protected:
 
 private:
     void OnPlay();
+    void OnShop();
+    void OnSettings();
 };
 
 }  // namespace game

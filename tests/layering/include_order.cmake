@@ -29,8 +29,11 @@ set(allowed_reaches
   loot/loot_coin.cpp:app/g.h
   loot/loot_coin.cpp:app/game_loop.h
   loot/loot_coin.cpp:app/session.h
+  market/base_market_section_ui.cpp:app/g.h
+  market/base_shop.cpp:app/g.h
   market/buffs.cpp:app/game_settings.h
   market/inventory.cpp:app/g.h
+  market/market.cpp:app/g.h
   opponents/nickname_generator.cpp:app/game_settings.h
   opponents/race_leader_presenter.cpp:app/opponent_level.h
   rewards/time_rewards.cpp:app/g.h
@@ -43,6 +46,7 @@ set(allowed_reaches
   screens/lose_window.cpp:app/game_loop.h
   screens/main_window.cpp:app/g.h
   screens/main_window.cpp:app/game_loop.h
+  screens/settings_window.cpp:app/game_settings.h
   screens/tutorial_window.cpp:app/game_settings.h
   screens/tutorial_window.cpp:app/player_progress.h
   screens/tutorial_window.h:app/level_settings.h
