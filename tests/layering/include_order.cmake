@@ -36,6 +36,9 @@ set(allowed_reaches
   market/market.cpp:app/g.h
   opponents/nickname_generator.cpp:app/game_settings.h
   opponents/race_leader_presenter.cpp:app/opponent_level.h
+  rewards/level_reward_progression.cpp:app/g.h
+  rewards/level_reward_section.cpp:app/g.h
+  rewards/level_reward_section.cpp:app/player_progress.h
   rewards/time_rewards.cpp:app/g.h
   screens/level_progress_window.cpp:app/g.h
   screens/level_progress_window.cpp:app/game_loop.h
