@@ -1,6 +1,7 @@
 #include "screens/screen_components.h"
 
 #include "screens/boss_health_bar_ui.h"
+#include "screens/buff_presenter.h"
 #include "screens/change_language.h"
 #include "screens/check_box.h"
 #include "screens/confetti_burst.h"
@@ -29,6 +30,7 @@ void RegisterScreenComponents() {
     BossHealthBarUI::RegisterFields();
     ConfettiBurst::RegisterFields();
     CheckBox::RegisterFields();
+    BuffPresenter::RegisterFields();
     SettingsWindow::RegisterFields();
     GDPRWindow::RegisterFields();
     ChangeLanguage::RegisterFields();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "app/buff_effects.h"
 #include "app/g.h"
 #include "app/game_loop.h"
 #include "app/session.h"
@@ -25,7 +26,9 @@ void WinWindow::WriteCounter(int coins) {
 }
 
 void WinWindow::OnShowed() {
-    WriteCounter(G::Instance()->Game()->Session()->EarnedCoins());
+    Session* session = G::Instance()->Game()->Session();
+    session->AddEarnedCoins(MagnetBonusCoins(session->EarnedCoins()));
+    WriteCounter(session->EarnedCoins());
     if (_levelRewardSection) _levelRewardSection->Init(kLevelRewardsAlias);
     Ads::ShowInterstitial("win");
     const bool earning = _levelRewardSection && _levelRewardSection->HasReward();

@@ -40,6 +40,8 @@ set(allowed_reaches
   rewards/level_reward_section.cpp:app/g.h
   rewards/level_reward_section.cpp:app/player_progress.h
   rewards/time_rewards.cpp:app/g.h
+  screens/buff_presenter.cpp:app/g.h
+  screens/buff_presenter.cpp:app/game_settings.h
   screens/level_progress_window.cpp:app/g.h
   screens/level_progress_window.cpp:app/game_loop.h
   screens/level_progress_window.cpp:app/opponent_level.h
@@ -53,6 +55,7 @@ set(allowed_reaches
   screens/tutorial_window.cpp:app/game_settings.h
   screens/tutorial_window.cpp:app/player_progress.h
   screens/tutorial_window.h:app/level_settings.h
+  screens/win_window.cpp:app/buff_effects.h
   screens/win_window.cpp:app/g.h
   screens/win_window.cpp:app/game_loop.h
   screens/win_window.cpp:app/session.h
