@@ -5,7 +5,6 @@
 
 #include "app/g.h"
 #include "app/game_settings.h"
-#include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "generated/save_records.h"
@@ -50,7 +49,10 @@ void BuffPresenter::OnEnable() {
     _buff = nullptr;
     const BuffSettings* buffs = GameSettings::Buffs();
     if (!buffs || !buffs->TryGet(_buffType, _buff)) {
-        throw engine::NullReferenceException(Format("Cant get buff by type {0}", BuffTypeName(_buffType)));
+        // A buff the configs do not offer is not shown; the rest of the screen still works.
+        _buff = nullptr;
+        Log::Error(Format("Cant get buff by type {0}", BuffTypeName(_buffType)));
+        gameObject()->SetActive(false);
     }
 }
 
@@ -88,8 +90,9 @@ void BuffPresenter::MaxView(const std::string& message) {
     if (_background && _defaultBackground) _background->SetSprite(_defaultBackground.Get());
     if (_level) _level->SetText(Format("{0}", _buff->GetCurrentLevel()));
     if (_message) {
-        _message->SetText(message);
+        // Switched on first: its own term's text comes with it, then the message.
         _message->gameObject()->SetActive(true);
+        _message->SetText(message);
     }
     if (_price) _price->transform().parent()->gameObject()->SetActive(false);
     if (_button) _button->SetInteractable(false);
@@ -127,7 +130,7 @@ void BuffPresenter::PriceView(bool affordable) {
 }
 
 void BuffPresenter::TryBuy() {
-    if (_buying) return;
+    if (_buying || !_buff) return;
     _buying = true;
     _buyRoutine = StartRoutine(Buy());
 }
@@ -159,8 +162,8 @@ void BuffPresenter::BuyBuffLevel() {
         Save::Inventory().Load(before);
         Save::Buffs().Load(before);
         if (_message) {
-            _message->SetText(Translate("BuffNotSaved"));
             _message->gameObject()->SetActive(true);
+            _message->SetText(Translate("BuffNotSaved"));
         }
         UpdateView();
         return;

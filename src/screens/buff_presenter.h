@@ -1,7 +1,8 @@
 #pragma once
 // A buff's button on the main screen: what the next level gives ("Speed +10%"), the
 // level and its price in coins. A press buys the level when the coins suffice; the
-// purchase is saved at once and undone, with a message, when that save fails.
+// purchase is saved at once and undone, with a message, when that save fails. A button
+// whose buff the configs lack logs "Cant get buff by type ..." and hides itself.
 
 #include <functional>
 

@@ -25,8 +25,8 @@ void GDPRWindow::OpenTerms() { OpenURL(Settings::TERMS_OF_SERVICE_URL); }
 bool GDPRWindow::OpenURL(const std::string& url) {
     if (engine::Application::OpenURL(url)) return true;
     if (_message) {
-        _message->SetText(TranslateWith("LinkNotOpened", url));
         _message->gameObject()->SetActive(true);
+        _message->SetText(TranslateWith("LinkNotOpened", url));
     }
     return false;
 }
