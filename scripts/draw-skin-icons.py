@@ -63,7 +63,7 @@ def paint(layers, silhouette):
                         if inside(x, y):
                             hit = col
                     if hit is not None:
-                        r, g, b, a = rgba("#1B2238") if silhouette else rgba(hit)
+                        r, g, b, a = rgba("#46507A") if silhouette else rgba(hit)
                         acc[0] += r; acc[1] += g; acc[2] += b; acc[3] += a
             n = SS * SS
             alpha = acc[3] / n

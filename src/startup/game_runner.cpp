@@ -17,6 +17,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_state.h"
 #include "engine/input/sdl_input.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/platform/application.h"
@@ -42,6 +44,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Without a display the loop still keeps a steady pace instead of spinning a core.
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+// How long a scripted tap holds the screen.
+constexpr double kTapSeconds = 0.05;
 
 uint32_t ChooseSeed(const LaunchOptions& options) {
     if (options.seed) return *options.seed;
@@ -86,6 +90,20 @@ void StartBot(BotProfile profile, std::optional<int> levels) {
     bot->levels = levels;
     bot->driver = MakeBotDriver(profile);
     bot->report = [](const std::string& line) { std::cout << line << std::endl; };
+}
+
+// The taps asked for on the command line, as a finger would make them on this screen.
+void PlayTaps(const LaunchOptions& options) {
+    if (options.taps.empty()) return;
+    engine::InputScript script;
+    for (const ScreenTap& tap : options.taps) {
+        const engine::Vector2 at{tap.x * static_cast<float>(options.width),
+                                 (1 - tap.y) * static_cast<float>(options.height)};
+        script.MovePointer(engine::ScriptTime::Seconds(tap.seconds), at)
+            .PressPointer(engine::ScriptTime::Seconds(tap.seconds), at)
+            .ReleasePointer(engine::ScriptTime::Seconds(tap.seconds + kTapSeconds));
+    }
+    engine::Input::Current().Play(std::move(script));
 }
 
 // A level asked for on the command line must be one the game has, which is checked
@@ -159,6 +177,7 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     BuildScenes(engine_->scenes());
     engine_->scenes().LoadScene(FirstScene(options));
     if (options.autoplay) StartBot(*options.autoplay, options.levels);
+    PlayTaps(options);
     last_ = SteadyClock::now();
 }
 

@@ -4,11 +4,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "startup/bot_profile.h"
 
 namespace game {
+
+// A press and release of the screen at a share of its width (from the left) and height
+// (from the top), after some seconds of real time since the start.
+struct ScreenTap {
+    double seconds = 0;
+    float x = 0;
+    float y = 0;
+};
+
+// "SECONDS:X,Y" with X and Y in 0..1; none for anything else.
+std::optional<ScreenTap> ParseScreenTap(const std::string& text);
 
 struct LaunchOptions {
     bool headless = false;
@@ -27,6 +39,8 @@ struct LaunchOptions {
     std::string dataDir;                   // empty: the platform default
     std::string assetsDir;                 // empty: the installed assets
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    // Scripted taps: a player's session played without a bot (pictures, end-to-end tests).
+    std::vector<ScreenTap> taps;
 };
 
 struct ParseOutcome {
