@@ -61,12 +61,7 @@ void BM_OpenMarket(benchmark::State& state) {
     engine::Resources::SetRoot(std::filesystem::path(assets) / "Resources");
     engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets + "/ProjectSettings/layers.json"));
     game::RegisterAllComponents();
-    engine::WindowSettings settings;
-    settings.width = 540;
-    settings.height = 960;
-    settings.hidden = true;
-    settings.vsync = false;
-    engine::Window window(settings);
+    engine::Window window(benchgpu::OffscreenPortrait());
     engine::Engine engine;
     engine::Renderer renderer(engine, window);
     engine::Input::Install(engine);

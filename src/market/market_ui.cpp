@@ -7,26 +7,14 @@
 #include "market/item_previewers.h"
 #include "ui/localized_text.h"
 #include "util/error.h"
+#include "util/game_object_extensions.h"
 
 namespace game {
-namespace {
-
-engine::Transform* Descendant(engine::Transform& root, std::string_view name) {
-    for (int i = 0; i < root.childCount(); ++i) {
-        engine::Transform* child = root.GetChild(i);
-        if (child->gameObject()->name() == name) return child;
-        if (engine::Transform* found = Descendant(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 MarketUI::~MarketUI() = default;
 
 void MarketUI::OnInit() {
-    engine::Transform* shops = Descendant(transform(), "SubWindowsContainer");
-    engine::Transform* tabs = Descendant(transform(), "TabsContainer");
+    engine::Transform* shops = FindRecursive(transform(), "SubWindowsContainer");
+    engine::Transform* tabs = FindRecursive(transform(), "TabsContainer");
     Error::Verify(shops && tabs, "MarketUI needs its SubWindowsContainer and TabsContainer.");
     Error::Verify(tabs->childCount() > 0, "MarketUI needs a tab template in its TabsContainer.");
     _shopParent = shops->gameObject();
@@ -34,7 +22,7 @@ void MarketUI::OnInit() {
     _tabUITemplate = tabs->GetChild(0)->gameObject()->GetComponent<ShopTab>();
     Error::Verify(static_cast<bool>(_tabUITemplate), "MarketUI's tab template needs a ShopTab.");
     _tabUITemplate->gameObject()->SetActive(false);
-    if (engine::Transform* close = Descendant(transform(), "CloseButton")) {
+    if (engine::Transform* close = FindRecursive(transform(), "CloseButton")) {
         _closeButton = close->gameObject()->GetComponent<engine::Button>();
         if (_closeButton) _closeButton->onClick.Subscribe(this, &MarketUI::CloseWindow);
     }

@@ -1,37 +1,25 @@
 #include "market/shop_item_ui.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
 #include "util/assets.h"
+#include "util/game_object_extensions.h"
 
 namespace game {
-namespace {
-
-template <class T>
-T* Part(engine::Transform& root, std::string_view path) {
-    engine::Transform* found = root.Find(path);
-    return found ? found->gameObject()->GetComponent<T>() : nullptr;
-}
-
-void ShowPart(const engine::Component* part, bool shown) {
-    if (part) part->gameObject()->SetActive(shown);
-}
-
-}  // namespace
-
 void ShopItemUI::Init() {
     engine::Transform& root = transform();
     _rect = gameObject()->GetComponent<engine::RectTransform>();
-    _equipmentBackground = Part<engine::Image>(root, "BackgroundStates/Equipment");
-    _purchasedBackground = Part<engine::Image>(root, "BackgroundStates/Purchased");
-    _notPurchasedBackground = Part<engine::Image>(root, "BackgroundStates/NotPurchased");
-    _itemIcon = Part<engine::Image>(root, "ItemIcon");
-    _button = Part<engine::Button>(root, "Button");
+    _equipmentBackground = FindComponent<engine::Image>(root, "BackgroundStates/Equipment");
+    _purchasedBackground = FindComponent<engine::Image>(root, "BackgroundStates/Purchased");
+    _notPurchasedBackground = FindComponent<engine::Image>(root, "BackgroundStates/NotPurchased");
+    _itemIcon = FindComponent<engine::Image>(root, "ItemIcon");
+    _button = FindComponent<engine::Button>(root, "Button");
     if (engine::Transform* bar = root.Find("priceBar")) _priceBar = bar->gameObject();
-    _priceText = Part<engine::Text>(root, "priceBar/Layout/price");
+    _priceText = FindComponent<engine::Text>(root, "priceBar/Layout/price");
     if (_button) _button->onClick.Subscribe(this, &ShopItemUI::Click);
 }
 
@@ -53,9 +41,13 @@ void ShopItemUI::SyncView() {
     if (_priceBar) _priceBar->SetActive(!owned);
     if (_priceText) _priceText->SetText(std::to_string(_itemConf->price));
     if (_itemIcon) _itemIcon->SetSprite(owned ? _openSprite.Get() : _hidedSprite.Get());
-    ShowPart(_equipmentBackground.Get(), _state == UIItemShopState::Equipment);
-    ShowPart(_purchasedBackground.Get(), _state == UIItemShopState::Purchased);
-    ShowPart(_notPurchasedBackground.Get(), !owned);
+    const std::pair<engine::Image*, bool> backgrounds[] = {
+        {_equipmentBackground.Get(), _state == UIItemShopState::Equipment},
+        {_purchasedBackground.Get(), _state == UIItemShopState::Purchased},
+        {_notPurchasedBackground.Get(), !owned}};
+    for (const auto& [background, shown] : backgrounds) {
+        if (background) background->gameObject()->SetActive(shown);
+    }
 }
 
 bool ShopItemUI::PriceShown() const { return _priceBar && _priceBar->activeSelf(); }

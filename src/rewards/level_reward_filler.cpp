@@ -4,23 +4,14 @@
 #include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
 #include "util/assets.h"
+#include "util/game_object_extensions.h"
 #include "util/format.h"
 
 namespace game {
-namespace {
-
-template <class T>
-T* Part(engine::Transform& root, std::string_view name) {
-    engine::Transform* found = root.Find(name);
-    return found ? found->gameObject()->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void LevelRewardFiller::Awake() {
-    _backgroundImage = Part<engine::Image>(transform(), "BackgroundImg");
-    _fillingImage = Part<engine::Image>(transform(), "FilledImg");
-    _progressText = Part<engine::Text>(transform(), "ProgressText");
+    _backgroundImage = FindComponent<engine::Image>(transform(), "BackgroundImg");
+    _fillingImage = FindComponent<engine::Image>(transform(), "FilledImg");
+    _progressText = FindComponent<engine::Text>(transform(), "ProgressText");
 }
 
 void LevelRewardFiller::SetItem(const ConfLevelRewardItem& item, float startProgress) {
