@@ -29,6 +29,7 @@
 #include "engine/resources/resources.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/font.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
 #include "generated/configs.h"
@@ -170,6 +171,12 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
         engine_->AddFrameStartHook([this] { window_->PumpEvents(); });
     }
     engine::Input::Install(*engine_);
+    if (!window_) {
+        // Without a window the screens are still laid out at the asked size, so a scripted
+        // tap lands where it would on that phone.
+        engine::UiSystem::Install(*engine_).SetScreenSize(
+            {static_cast<float>(options.width), static_cast<float>(options.height)});
+    }
     // A headless run never looks for a sound card; playback still follows the frames.
     engine::AudioSystem::Install(*engine_, {.output = options.headless ? engine::AudioOutput::Silent
                                                                         : engine::AudioOutput::Device});
