@@ -11,8 +11,10 @@ namespace game {
 
 // The look path of the equipped skin; none while no skin is equipped.
 std::optional<std::string> EquippedSkinLook();
-// Dresses the vehicle's "Models" in the equipped skin's look. A look that cannot be read
-// is logged and the vehicle keeps its own colours: a broken skin never stops a level.
+// Dresses the vehicle's "Models" in the equipped skin's look, over the colours and sizes
+// of the vehicle's own template ("Objects/Player/Player"), so dressing again after a
+// change of skin leaves nothing of the old one. A look that cannot be read is logged and
+// the vehicle keeps its own colours: a broken skin never stops a level.
 void DressInEquippedSkin(engine::GameObject& vehicle);
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "screens/main_window.h"
 
+#include "app/equipped_skin.h"
 #include "app/g.h"
 #include "app/game_loop.h"
+#include "app/session.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "market/market.h"
@@ -31,8 +33,17 @@ void MainWindow::OnShop() {
     }
     if (MarketUI* screen = G::Instance()->Windows()->GetOrCreateWindow<MarketUI>()) {
         screen->SetMarket(std::move(market));
+        screen->OnHide.Unsubscribe(this, &MainWindow::OnShopLeft);
+        screen->OnHide.Subscribe(this, &MainWindow::OnShopLeft);
         screen->Show();
     }
+}
+
+void MainWindow::OnShopLeft(Window*) {
+    // The car waiting behind the main screen wears what the player just equipped.
+    GameLoop* game = G::Instance()->Game();
+    Session* session = game ? game->Session() : nullptr;
+    if (engine::GameObject* vehicle = session ? session->Player() : nullptr) DressInEquippedSkin(*vehicle);
 }
 
 void MainWindow::OnSettings() { G::Instance()->Windows()->ShowWindow<SettingsWindow>(); }

@@ -24,6 +24,7 @@ protected:
 private:
     void OnPlay();
     void OnShop();
+    void OnShopLeft(Window* shop);
     void OnSettings();
 };
 

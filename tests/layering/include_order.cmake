@@ -49,8 +49,10 @@ set(allowed_reaches
   screens/level_progress_window.cpp:app/session.h
   screens/lose_window.cpp:app/g.h
   screens/lose_window.cpp:app/game_loop.h
+  screens/main_window.cpp:app/equipped_skin.h
   screens/main_window.cpp:app/g.h
   screens/main_window.cpp:app/game_loop.h
+  screens/main_window.cpp:app/session.h
   screens/settings_window.cpp:app/game_settings.h
   screens/tutorial_window.cpp:app/game_settings.h
   screens/tutorial_window.cpp:app/player_progress.h
