@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/window/window.h"
 
 namespace benchgpu {
 
@@ -37,6 +38,16 @@ inline void TimeFrames(benchmark::State& state, engine::Engine& engine) {
     }
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
     state.counters["p95_ms"] = Percentile(milliseconds, 0.95);
+}
+
+// A hidden window of the game's portrait size, drawing as fast as it can.
+inline engine::WindowSettings OffscreenPortrait() {
+    engine::WindowSettings settings;
+    settings.width = 540;
+    settings.height = 960;
+    settings.hidden = true;
+    settings.vsync = false;
+    return settings;
 }
 
 inline int RunOffscreen(int argc, char** argv) {

@@ -90,12 +90,7 @@ void BM_LayoutAndDrawList(benchmark::State& state) {
 BENCHMARK(BM_LayoutAndDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_GpuFrameOffscreen(benchmark::State& state) {
-    engine::WindowSettings settings;
-    settings.width = 540;
-    settings.height = 960;
-    settings.hidden = true;
-    settings.vsync = false;
-    engine::Window window(settings);
+    engine::Window window(benchgpu::OffscreenPortrait());
     Screen screen;
     engine::Renderer renderer(screen.engine, window);
     screen.engine.RunFrames(10, benchgpu::kFrameSeconds);  // glyphs and sprites uploaded

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Draws the pictures in docs/ headless, from a fresh data folder each, so they come out
 # the same on any machine: the main screen, a climb over level 1's first pit with the
-# ground in view, and the win screen, at 540x960 and at 720x1560 (a tall phone), plus
-# the race start. Builds the Release game first, as ./run.sh does.
+# ground in view, and the win screen with its level-reward bar, at 540x960 and at
+# 720x1560 (a tall phone), plus the race start, the market and the settings. Builds the Release game first, as ./run.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh >&2
@@ -31,3 +31,7 @@ for size in 540x960 720x1560; do
 done
 # The countdown over, both cars off the line.
 draw docs/race.png --autoplay --frames 170
+# The market a second after a tap on Shop, with its 3D preview, and the settings window a
+# second after a tap on the gear; 540x960, where the buttons stand at these shares.
+draw docs/market.png --fixed-dt 0.0166667 --frames 150 --tap 1.0:0.175,0.721
+draw docs/settings.png --fixed-dt 0.0166667 --frames 120 --tap 1.0:0.094,0.053

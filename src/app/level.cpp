@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "app/buff_effects.h"
+#include "app/equipped_skin.h"
 #include "app/level_windows.h"
 #include "app/player_progress.h"
 #include "camera/camera_manager.h"
@@ -36,6 +38,8 @@ PlayerControl& ControlOf(engine::GameObject& player) {
 
 void Level::Init() {
     if (!_player) throw engine::NullReferenceException("");
+    DressInEquippedSkin(*_player);
+    ApplyBuffsToVehicle(*_player);
     CameraManager::Activate(CameraTypeEnum::START);
     CameraManager::SetTarget(_player.Get(), true);
     startPosition_ = _player->transform().position();

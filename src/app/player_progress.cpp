@@ -76,7 +76,7 @@ bool PlayerProgress::SequenceMustBeDefault() const {
 
 void PlayerProgress::Load(const DataGame& data) {
     const DataProgress& saved = data.progress;
-    _levelReward = saved.levelReward;
+    _levelReward = game::LevelReward(saved.levelReward);
     Resume(saved.completed, saved.sequence ? *saved.sequence : std::vector<uint32_t>{}, saved.position);
 }
 
@@ -122,7 +122,7 @@ void PlayerProgress::Save(DataGame& data) {
     data.progress.completed = _completed;
     data.progress.sequence = _sequence;
     data.progress.position = _positionInSequence;
-    data.progress.levelReward = _levelReward;
+    data.progress.levelReward = _levelReward.ToData();
 }
 
 }  // namespace game

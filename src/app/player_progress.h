@@ -13,6 +13,7 @@
 
 #include "engine/core/observable.h"
 #include "generated/save_records.h"
+#include "rewards/level_reward.h"
 #include "save/i_persistent.h"
 
 namespace game {
@@ -30,6 +31,8 @@ public:
     uint32_t Level() const { return _completed; }
     uint32_t PositionInSequence() const { return _positionInSequence; }
     const std::vector<uint32_t>& Sequence() const { return _sequence; }
+    // The level-reward bar's item and progress, saved with the progress.
+    game::LevelReward& LevelReward() { return _levelReward; }
 
     // One more level won: moves to the next level, replacing the sequence when it ends.
     void IncLevel();
@@ -58,9 +61,7 @@ private:
     uint32_t _completed = 0;
     uint32_t _positionInSequence = 0;
     std::vector<uint32_t> _sequence;
-    // The level-reward progression's record, kept as loaded until that progression is
-    // part of the game, so saving never drops it.
-    DataLevelReward _levelReward;
+    game::LevelReward _levelReward;
 };
 
 }  // namespace game

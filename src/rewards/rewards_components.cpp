@@ -1,5 +1,8 @@
 #include "rewards/rewards_components.h"
 
+#include "rewards/item_reward_window.h"
+#include "rewards/level_reward_filler.h"
+#include "rewards/level_reward_section.h"
 #include "rewards/reward_button.h"
 #include "rewards/reward_buttons_section.h"
 #include "rewards/reward_timer_button.h"
@@ -14,6 +17,9 @@ void RegisterRewardComponents() {
     RewardTimerButton::RegisterFields();
     RewardButtonsSection::RegisterFields();
     TimerRewardButtonsSection::RegisterFields();
+    LevelRewardFiller::RegisterFields();
+    LevelRewardSection::RegisterFields();
+    ItemRewardWindow::RegisterFields();
 }
 
 }  // namespace game

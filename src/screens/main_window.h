@@ -1,6 +1,6 @@
 #pragma once
-// The screen that waits for the player before every level: Play launches the level.
-// The shop and settings screens do not exist yet, so their buttons stay hidden.
+// The screen that waits for the player before every level: Play launches the level,
+// Shop opens the market and Settings the settings.
 
 #include "engine/core/object.h"
 #include <string>
@@ -13,6 +13,8 @@ namespace game {
 
 class MainWindow : public ParameterlessWindow {
 public:
+    static constexpr const char* kMarketAlias = "@market/market";
+
     static void RegisterFields();
 
     engine::Ref<engine::Button> _playButton;
@@ -30,6 +32,9 @@ protected:
 
 private:
     void OnPlay();
+    void OnShop();
+    void OnShopLeft(Window* shop);
+    void OnSettings();
 };
 
 }  // namespace game

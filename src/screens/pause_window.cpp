@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "engine/templates/component_registry.h"
 #include "services/player_switches.h"
+#include "ui/localized_text.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void PauseWindow::OnSoundSwitch() {
 void PauseWindow::OnQuit() { engine::Application::RequestQuit(); }
 
 void PauseWindow::ShowSoundState() {
-    if (_soundLabel) _soundLabel->SetText(PlayerSwitches::SoundIsActive() ? SOUND_ON_TEXT : SOUND_OFF_TEXT);
+    if (_soundLabel) _soundLabel->SetText(Translate(PlayerSwitches::SoundIsActive() ? SOUND_ON_TERM : SOUND_OFF_TERM));
 }
 
 }  // namespace game

@@ -26,8 +26,9 @@ class PauseWindow : public ParameterWindow<PlayerControl*>, public PauseWindowFi
 public:
     static void RegisterFields();
 
-    static constexpr const char* SOUND_ON_TEXT = "SOUND: ON";
-    static constexpr const char* SOUND_OFF_TEXT = "SOUND: OFF";
+    // The sound button's label terms ("SOUND: ON", "SOUND: OFF" in English).
+    static constexpr const char* SOUND_ON_TERM = "SoundOn";
+    static constexpr const char* SOUND_OFF_TERM = "SoundOff";
 
     PauseWindow() = default;
     // A copy pauses nothing until it is shown.

@@ -1,11 +1,16 @@
 #include "screens/screen_components.h"
 
 #include "screens/boss_health_bar_ui.h"
+#include "screens/buff_presenter.h"
+#include "screens/change_language.h"
+#include "screens/check_box.h"
 #include "screens/confetti_burst.h"
+#include "screens/gdpr_window.h"
 #include "screens/level_progress_window.h"
 #include "screens/lose_window.h"
 #include "screens/main_window.h"
 #include "screens/pause_window.h"
+#include "screens/settings_window.h"
 #include "screens/player_health_bar_ui.h"
 #include "screens/traffic_light_window.h"
 #include "screens/tutorial_window.h"
@@ -24,6 +29,11 @@ void RegisterScreenComponents() {
     PlayerHealthBarUI::RegisterFields();
     BossHealthBarUI::RegisterFields();
     ConfettiBurst::RegisterFields();
+    CheckBox::RegisterFields();
+    BuffPresenter::RegisterFields();
+    SettingsWindow::RegisterFields();
+    GDPRWindow::RegisterFields();
+    ChangeLanguage::RegisterFields();
 }
 
 }  // namespace game

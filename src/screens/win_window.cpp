@@ -1,7 +1,9 @@
 #include "screens/win_window.h"
 
+#include <functional>
 #include <stdexcept>
 
+#include "app/buff_effects.h"
 #include "app/g.h"
 #include "app/game_loop.h"
 #include "app/session.h"
@@ -24,8 +26,32 @@ void WinWindow::WriteCounter(int coins) {
 }
 
 void WinWindow::OnShowed() {
-    WriteCounter(G::Instance()->Game()->Session()->EarnedCoins());
+    Session* session = G::Instance()->Game()->Session();
+    session->AddEarnedCoins(MagnetBonusCoins(session->EarnedCoins()));
+    WriteCounter(session->EarnedCoins());
+    if (_levelRewardSection) _levelRewardSection->Init(kLevelRewardsAlias);
     Ads::ShowInterstitial("win");
+    const bool earning = _levelRewardSection && _levelRewardSection->HasReward();
+    if (_decoration) _decoration->SetActive(!earning);
+    if (earning) {
+        _levelRewardSection->Show();
+        _levelRewardSection->ChangeProgress(true);
+        _rewardButtonsSection->Hide();
+        engine::Ref<LevelRewardSection> section = _levelRewardSection.Get();
+        StartRoutine(ActionAfterCondition([section] { return section && section->IsWorking(); }));
+        return;
+    }
+    if (_levelRewardSection) _levelRewardSection->Hide();
+    BeginRewardButtons();
+}
+
+engine::Routine WinWindow::ActionAfterCondition(std::function<bool()> predicate) {
+    while (predicate()) co_await engine::NextFrame{};
+    BeginRewardButtons();
+}
+
+void WinWindow::BeginRewardButtons() {
+    // Shown at every win, since the way on must be there each time.
     _rewardButtonsSection->Show();
     _rewardButtonsSection->Begin();
     _rewardButtonsSection->HideRewardButton();
@@ -62,7 +88,9 @@ engine::Routine WinWindow::PrePlayRoutine() {
 
 void WinWindow::RegisterFields() {
     RegisterWindow<WinWindow>("WinWindow")
+        .Field("_levelRewardSection", &WinWindow::_levelRewardSection)
         .Field("_rewardButtonsSection", &WinWindow::_rewardButtonsSection)
+        .Field("_decoration", &WinWindow::_decoration)
         .Field("_counter", &WinWindow::_counter);
 }
 

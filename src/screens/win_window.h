@@ -1,11 +1,13 @@
 #pragma once
-// The screen after a won level: the coins of the level and the reward section. The
-// level-reward bar is not part of the game yet, so the section starts at once with only
-// its skip button; skipping doubles the level's coin tally and builds the next level.
+// The screen after a won level: the coins of the level, the level-reward bar and the
+// reward section. While an item is being earned the bar fills first (and may grant the
+// item); then the section offers its skip button, which doubles the level's coin tally and
+// builds the next level.
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
+#include "rewards/level_reward_section.h"
 #include "rewards/reward_result.h"
 #include "rewards/timer_reward_buttons_section.h"
 #include "ui/parameterless_window.h"
@@ -19,7 +21,12 @@ public:
     // std::out_of_range naming "result" for a value outside EnumRewardResult.
     void OnRewardSectionResult(EnumRewardResult result);
 
+    static constexpr const char* kLevelRewardsAlias = "@level_rewards/level_reward";
+
+    engine::Ref<LevelRewardSection> _levelRewardSection;
     engine::Ref<TimerRewardButtonsSection> _rewardButtonsSection;
+    // Shown in the bar's place when no item is being earned.
+    engine::Ref<engine::GameObject> _decoration;
     engine::Ref<engine::Text> _counter;
 
 protected:
@@ -28,6 +35,9 @@ protected:
 
 private:
     engine::Routine PrePlayRoutine();
+    // Offers the way on once the level-reward bar is done.
+    engine::Routine ActionAfterCondition(std::function<bool()> predicate);
+    void BeginRewardButtons();
     void WriteCounter(int coins);
 };
 

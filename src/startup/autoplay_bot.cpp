@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "rewards/base_reward_section.h"
+#include "rewards/item_reward_window.h"
 #include "rewards/skip_button.h"
 #include "save/save.h"
 #include "screens/lose_window.h"
@@ -38,6 +39,11 @@ const char* ResultName(EnumLevelResult result) {
 
 engine::Button* SkipOf(const BaseRewardSection* section) {
     return section && section->_skipButton ? section->_skipButton->button() : nullptr;
+}
+
+engine::Button* TakeOf(const ItemRewardWindow& window) {
+    const RewardButton* take = window._rewardButtonsSection ? window._rewardButtonsSection->GetRewardButton() : nullptr;
+    return take ? take->_button.Get() : nullptr;
 }
 
 bool CanPress(const engine::Button* button) {
@@ -115,6 +121,8 @@ engine::Button* AutoplayBot::ButtonToPress() const {
         engine::Button* button = nullptr;
         if (const auto* main = dynamic_cast<const MainWindow*>(shown)) button = main->_playButton.Get();
         if (const auto* win = dynamic_cast<const WinWindow*>(shown)) button = SkipOf(win->_rewardButtonsSection.Get());
+        // A full level-reward bar offers its item: the bot takes it, as a player would.
+        if (const auto* reward = dynamic_cast<const ItemRewardWindow*>(shown)) button = TakeOf(*reward);
         if (const auto* lose = dynamic_cast<const LoseWindow*>(shown)) {
             button = SkipOf(lose->_rewardButtonsSection.Get());
         }

@@ -11,6 +11,7 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/ui_components.h"
 #include "loot/loot_components.h"
+#include "market/market_components.h"
 #include "opponents/opponents_components.h"
 #include "rewards/rewards_components.h"
 #include "screens/screen_components.h"
@@ -38,6 +39,7 @@ void RegisterAllComponents() {
     RegisterVehicleComponents();
     RegisterRewardComponents();
     RegisterLootComponents();
+    RegisterMarketComponents();
     RegisterScreenComponents();
 }
 

@@ -19,6 +19,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/input/input_state.h"
 #include "engine/input/sdl_input.h"
 #include "engine/net/http_client.h"
 #include "engine/physics/layer_mask.h"
@@ -31,6 +33,7 @@
 #include "engine/resources/resources.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/font.h"
+#include "engine/ui/ui_system.h"
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
 #include "generated/configs.h"
@@ -49,6 +52,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // Without a display the loop still keeps a steady pace instead of spinning a core.
 constexpr double kTargetFrameSeconds = 1.0 / 60.0;
+// How long a scripted tap holds the screen.
+constexpr double kTapSeconds = 0.05;
 
 uint32_t ChooseSeed(const LaunchOptions& options) {
     if (options.seed) return *options.seed;
@@ -105,6 +110,20 @@ void StartBot(BotProfile profile, std::optional<int> levels) {
     bot->levels = levels;
     bot->driver = MakeBotDriver(profile);
     bot->report = [](const std::string& line) { std::cout << line << std::endl; };
+}
+
+// The taps asked for on the command line, as a finger would make them on this screen.
+void PlayTaps(const LaunchOptions& options) {
+    if (options.taps.empty()) return;
+    engine::InputScript script;
+    for (const ScreenTap& tap : options.taps) {
+        const engine::Vector2 at{tap.x * static_cast<float>(options.width),
+                                 (1 - tap.y) * static_cast<float>(options.height)};
+        script.MovePointer(engine::ScriptTime::Seconds(tap.seconds), at)
+            .PressPointer(engine::ScriptTime::Seconds(tap.seconds), at)
+            .ReleasePointer(engine::ScriptTime::Seconds(tap.seconds + kTapSeconds));
+    }
+    engine::Input::Current().Play(std::move(script));
 }
 
 // A level asked for on the command line must be one the game has, which is checked
@@ -194,6 +213,12 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     }
     if (!options.digestPath.empty()) digest_ = std::make_unique<RunDigest>(*engine_, options.digestPath);
     engine::Input::Install(*engine_);
+    if (!window_) {
+        // Without a window the screens are still laid out at the asked size, so a scripted
+        // tap lands where it would on that phone.
+        engine::UiSystem::Install(*engine_).SetScreenSize(
+            {static_cast<float>(options.width), static_cast<float>(options.height)});
+    }
     // A headless run never looks for a sound card; playback still follows the frames.
     engine::AudioSystem::Install(*engine_, {.output = options.headless ? engine::AudioOutput::Silent
                                                                         : engine::AudioOutput::Device});
@@ -201,6 +226,7 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     BuildScenes(engine_->scenes());
     engine_->scenes().LoadScene(FirstScene(options));
     if (options.autoplay) StartBot(*options.autoplay, options.levels);
+    PlayTaps(options);
     last_ = SteadyClock::now();
 }
 

@@ -3,8 +3,20 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 namespace game {
+
+std::optional<ScreenTap> ParseScreenTap(const std::string& text) {
+    ScreenTap tap;
+    char colon = 0;
+    char comma = 0;
+    std::istringstream in(text);
+    if (!(in >> tap.seconds >> colon >> tap.x >> comma >> tap.y) || colon != ':' || comma != ',') return std::nullopt;
+    in >> std::ws;
+    if (!in.eof() || tap.seconds < 0 || tap.x < 0 || tap.x > 1 || tap.y < 0 || tap.y > 1) return std::nullopt;
+    return tap;
+}
 
 ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     CLI::App cli{"Triform: race as a car, a plane and a drill.", "triform"};
@@ -64,6 +76,14 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
                    "Make every background job wait MS milliseconds first (shows that timing changes nothing)")
         ->type_name("MS")
         ->check(CLI::Range(0, 10000));
+    std::vector<std::string> taps;
+    cli.add_option("--tap", taps,
+                   "Tap the screen at SECONDS:X,Y (X, Y: shares of the width from the left and the height "
+                   "from the top); repeatable")
+        ->type_name("SECONDS:X,Y")
+        ->check([](const std::string& text) -> std::string {
+            return ParseScreenTap(text) ? "" : "expected SECONDS:X,Y with X and Y between 0 and 1, got " + text;
+        });
     cli.add_option("--log-level", log_level, "What the terminal shows: debug, info, warning (the default), error or off; "
                    "the log file in the data folder keeps info and above")
         ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
@@ -94,6 +114,7 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     // as the machine can.
     if (options.autoplay && options.headless && !options.fixedDeltaTime) options.fixedDeltaTime = 1.0 / 60.0;
     options.logLevel = *engine::ParseLogLevel(log_level);
+    for (const std::string& tap : taps) options.taps.push_back(*ParseScreenTap(tap));
     return {options, 0};
 }
 

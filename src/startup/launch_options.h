@@ -4,11 +4,23 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "startup/bot_profile.h"
 
 namespace game {
+
+// A press and release of the screen at a share of its width (from the left) and height
+// (from the top), after some seconds of real time since the start.
+struct ScreenTap {
+    double seconds = 0;
+    float x = 0;
+    float y = 0;
+};
+
+// "SECONDS:X,Y" with X and Y in 0..1; none for anything else.
+std::optional<ScreenTap> ParseScreenTap(const std::string& text);
 
 struct LaunchOptions {
     bool headless = false;
@@ -33,6 +45,8 @@ struct LaunchOptions {
     std::string digestPath;                // empty: none; else a fingerprint of every frame goes there
     int slowWorkersMs = 0;                 // each background job first sleeps this long
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // what the terminal shows
+    // Scripted taps: a player's session played without a bot (pictures, end-to-end tests).
+    std::vector<ScreenTap> taps;
 };
 
 struct ParseOutcome {

@@ -3,6 +3,7 @@
 #include "ui/anchor_to_target.h"
 #include "ui/background_controller.h"
 #include "ui/click_handler_mediator.h"
+#include "ui/localized_text.h"
 #include "ui/screen_indicator_waypoint.h"
 #include "ui/screen_indicator_window.h"
 #include "ui/screenbound_indicator_window.h"
@@ -23,6 +24,7 @@ void RegisterUiWindowComponents() {
     RotationAnimation::RegisterFields();
     WindowAnimationSettings::RegisterFields();
     ClickHandlerMediator::RegisterFields();
+    LocalizedText::RegisterFields();
     BackgroundController::RegisterFields();
     WindowsController::RegisterFields();
     UiDemoWindow::RegisterFields();

@@ -25,6 +25,13 @@ void Show(engine::GameObject& object);
 void Hide(engine::GameObject& object);
 void SetParent(engine::GameObject& object, engine::Transform* parent, bool worldPosStays);
 
+// The first T on the object at a name or slash path below root; null when either is missing.
+template <class T>
+T* FindComponent(engine::Transform& root, std::string_view path) {
+    engine::Transform* found = root.Find(path);
+    return found ? found->gameObject()->GetComponent<T>() : nullptr;
+}
+
 template <class T>
 T* GetOrCreate(engine::GameObject& object) {
     if (T* existing = object.GetComponent<T>()) return existing;

@@ -21,8 +21,8 @@ struct Entry {
     Slot slot;
 };
 
-const std::array<Entry, 23>& Entries() {
-    static const std::array<Entry, 23> entries{{
+const std::array<Entry, 25>& Entries() {
+    static const std::array<Entry, 25> entries{{
         {"PACKAGE_ID", &Settings::PACKAGE_ID},
         {"PACKAGE_ID_FULL", &Settings::PACKAGE_ID_FULL},
         {"DATA_FILE", &Settings::DATA_FILE},
@@ -46,6 +46,8 @@ const std::array<Entry, 23>& Entries() {
         {"ADS_INTERSTITIAL_UNIT", &Settings::ADS_INTERSTITIAL_UNIT},
         {"ADS_REWARD_UNIT", &Settings::ADS_REWARD_UNIT},
         {"NET_TIME_URL", &Settings::NET_TIME_URL},
+        {"PRIVACY_URL", &Settings::PRIVACY_URL},
+        {"TERMS_OF_SERVICE_URL", &Settings::TERMS_OF_SERVICE_URL},
     }};
     return entries;
 }

@@ -45,6 +45,10 @@ struct Settings {
     static inline std::string ADS_REWARD_UNIT;
     // The http(s) address whose "date" header gives the network time; empty: no request.
     static inline std::string NET_TIME_URL;
+    // The publisher's privacy-policy and terms-of-service pages, opened from the legal
+    // window (http or https only).
+    static inline std::string PRIVACY_URL = "https://example.com/triform/privacy";
+    static inline std::string TERMS_OF_SERVICE_URL = "https://example.com/triform/terms";
 
     static constexpr const char* kFileName = "settings.json";
     // The most bytes the settings file may hold.

@@ -10,6 +10,11 @@ namespace game {
 
 float HealthComponent::HealthRatio() const { return health_ / std::max(_maxHealth, 1.0f); }
 
+void HealthComponent::ResetMaxHealth(float maxHealth) {
+    _maxHealth = maxHealth;
+    SetHealth(maxHealth);
+}
+
 void HealthComponent::Awake() {
     isDead_ = false;
     health_ = _maxHealth;

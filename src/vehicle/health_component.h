@@ -35,6 +35,8 @@ public:
 
     // The only way damage is dealt. A negative amount is refused before anything changes.
     void ApplyDamage(float amount);
+    // A new maximum, with health full (the race starts so, with the Armor buff's extra).
+    void ResetMaxHealth(float maxHealth);
 
 protected:
     // Full and alive from creation: a hit or a health bar before the first frame already

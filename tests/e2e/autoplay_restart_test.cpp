@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,26 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "run_command.h"
+
 namespace {
 
-struct ProcessResult {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Runs a command line of this test's own (fixed programs, a temporary folder) and
-// collects its standard output.
-ProcessResult RunCommand(const std::string& command) {
-    ProcessResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t read = 0;
-    while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, read);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using e2etest::ProcessResult;
+using e2etest::RunCommand;
 
 struct PlayedLevel {
     int id = 0;

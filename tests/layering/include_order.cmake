@@ -29,11 +29,19 @@ set(allowed_reaches
   loot/loot_coin.cpp:app/g.h
   loot/loot_coin.cpp:app/game_loop.h
   loot/loot_coin.cpp:app/session.h
+  market/base_market_section_ui.cpp:app/g.h
+  market/base_shop.cpp:app/g.h
   market/buffs.cpp:app/game_settings.h
   market/inventory.cpp:app/g.h
+  market/market.cpp:app/g.h
   opponents/nickname_generator.cpp:app/game_settings.h
   opponents/race_leader_presenter.cpp:app/opponent_level.h
+  rewards/level_reward_progression.cpp:app/g.h
+  rewards/level_reward_section.cpp:app/g.h
+  rewards/level_reward_section.cpp:app/player_progress.h
   rewards/time_rewards.cpp:app/g.h
+  screens/buff_presenter.cpp:app/g.h
+  screens/buff_presenter.cpp:app/game_settings.h
   screens/level_progress_window.cpp:app/g.h
   screens/level_progress_window.cpp:app/game_loop.h
   screens/level_progress_window.cpp:app/opponent_level.h
@@ -41,11 +49,15 @@ set(allowed_reaches
   screens/level_progress_window.cpp:app/session.h
   screens/lose_window.cpp:app/g.h
   screens/lose_window.cpp:app/game_loop.h
+  screens/main_window.cpp:app/equipped_skin.h
   screens/main_window.cpp:app/g.h
   screens/main_window.cpp:app/game_loop.h
+  screens/main_window.cpp:app/session.h
+  screens/settings_window.cpp:app/game_settings.h
   screens/tutorial_window.cpp:app/game_settings.h
   screens/tutorial_window.cpp:app/player_progress.h
   screens/tutorial_window.h:app/level_settings.h
+  screens/win_window.cpp:app/buff_effects.h
   screens/win_window.cpp:app/g.h
   screens/win_window.cpp:app/game_loop.h
   screens/win_window.cpp:app/session.h

@@ -177,16 +177,16 @@ TEST_F(PauseTest, LosingFocusDuringARaceSavesAndPausesUntilThePlayerResumes) {
 TEST_F(PauseTest, TheSoundButtonFlipsThePlayersSwitchAndSaysWhichWay) {
     StartRace();
     Press(KeyCode::Escape);
-    EXPECT_EQ(Pause()._soundLabel->text(), PauseWindow::SOUND_ON_TEXT);
+    EXPECT_EQ(Pause()._soundLabel->text(), "SOUND: ON");
     Click(*Pause()._soundButton);
     EXPECT_FALSE(PlayerSwitches::SoundIsActive());
     EXPECT_TRUE(Sound::IsMuted());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerSwitches::SOUND_KEY), 0);
-    EXPECT_EQ(Pause()._soundLabel->text(), PauseWindow::SOUND_OFF_TEXT);
+    EXPECT_EQ(Pause()._soundLabel->text(), "SOUND: OFF");
     Click(*Pause()._soundButton);
     EXPECT_TRUE(PlayerSwitches::SoundIsActive());
     EXPECT_FALSE(Sound::IsMuted());
-    EXPECT_EQ(Pause()._soundLabel->text(), PauseWindow::SOUND_ON_TEXT);
+    EXPECT_EQ(Pause()._soundLabel->text(), "SOUND: ON");
     EXPECT_TRUE(Paused()) << "the switch leaves the game paused";
 }
 

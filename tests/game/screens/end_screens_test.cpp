@@ -1,5 +1,7 @@
 // The win and lose screens: only the skip button is offered, skipping on the win screen
-// doubles the level's coins, and either screen leads to the next level being built.
+// doubles the level's coins, and either screen leads to the next level being built. The
+// win screen's level-reward bar has its own tests (level_reward_test.cpp); here every
+// reward item is owned, so the bar stays away.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 
 #include "app/player_progress.h"
 #include "loot/coins_counter_window.h"
+#include "market/inventory.h"
 #include "rewards/skip_button.h"
 #include "save/save.h"
 #include "screens/lose_window.h"
@@ -20,6 +23,10 @@ using game::EnumRewardResult;
 
 class EndScreensTest : public ScreensTest {
 protected:
+    EndScreensTest() {
+        for (const uint32_t skin : {1007u, 1008u, 1011u, 1012u}) game::Save::Inventory().AddPurchaseItem(skin, 1);
+    }
+
     // Whether the session's level holder holds just the level of this id.
     bool IsBuilt(uint32_t id) const {
         const engine::GameObject* holder = session().LevelHolder();

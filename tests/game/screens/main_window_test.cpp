@@ -1,9 +1,11 @@
-// The main screen: a click on Play launches the level and hides the screen; the shop and
-// settings buttons stay absent until their screens exist.
+// The main screen: a click on Play launches the level and hides the screen; Shop opens
+// the market and Settings the settings.
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/rect_transform.h"
+#include "market/market_ui.h"
+#include "screens/settings_window.h"
 #include "screens/main_window.h"
 #include "support/screens_fixture.h"
 
@@ -28,8 +30,6 @@ TEST_F(MainWindowTest, PlayLaunchesTheLevelAndTheScreenGoes) {
     session().AddEarnedCoins(7);
     auto* main = windows->ShowWindow<game::MainWindow>();
     ASSERT_NE(main, nullptr);
-    EXPECT_FALSE(main->_shopButton->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(main->_settingsButton->gameObject()->activeInHierarchy());
     Frames(1, 0.02);
     EXPECT_EQ(launches, 0);
 
@@ -37,6 +37,24 @@ TEST_F(MainWindowTest, PlayLaunchesTheLevelAndTheScreenGoes) {
     EXPECT_EQ(launches, 1);
     EXPECT_EQ(session().EarnedCoins(), 0) << "a launch starts the level's tally afresh";
     EXPECT_FALSE(main->IsVisible());
+}
+
+TEST_F(MainWindowTest, ShopOpensTheMarketAndSettingsTheSettings) {
+    auto* main = windows->ShowWindow<game::MainWindow>();
+    ASSERT_NE(main, nullptr);
+    Frames(1, 0.02);
+
+    ClickOn(*main->_shopButton);
+    auto* market = windows->GetWindow<game::MarketUI>();
+    ASSERT_NE(market, nullptr);
+    EXPECT_TRUE(windows->IsWindowVisible<game::MarketUI>());
+    EXPECT_EQ(market->SectionsCount(), 2) << "a tab per section of the shipped market";
+    EXPECT_EQ(market->ActiveSection(), 0);
+    market->Close();
+    Frames(1, 0.02);
+
+    ClickOn(*main->_settingsButton);
+    EXPECT_TRUE(windows->IsWindowVisible<game::SettingsWindow>());
 }
 
 }  // namespace
