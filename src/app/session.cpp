@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/g.h"
+#include "app/game_loop.h"
 #include "app/level.h"
 #include "app/level_settings.h"
 #include "app/level_windows.h"
@@ -30,8 +32,14 @@ engine::Routine Session::LoadLevel(int /*level*/) {
     co_await engine::NextFrame{};
 }
 
+Session* Session::Current() {
+    G* root = G::Instance();
+    return root && root->Game() ? root->Game()->Session() : nullptr;
+}
+
 engine::Routine Session::Launch() {
     _earnedCoinsAmount = 0;
+    coinsOnTheWay_ = 0;
     co_await engine::NextFrame{};
     level_->Play();
 }

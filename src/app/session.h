@@ -18,6 +18,9 @@ class Session : public engine::Component {
 public:
     using Callback = std::function<void()>;
 
+    // The game loop's session; null before the service root and its loop exist.
+    static Session* Current();
+
     void Init(Callback victory, Callback lose);
 
     // Builds the current level of the player's progress (the argument is not used),
@@ -26,8 +29,14 @@ public:
     // Resets the coin tally, waits one frame and plays the level.
     engine::Routine Launch();
 
+    // The one place where the coins of a level are counted.
     void AddEarnedCoins(int amount) { _earnedCoinsAmount += amount; }
     int EarnedCoins() const { return _earnedCoinsAmount; }
+    // Coins counted already that are still flying to the counter: the counter shows the
+    // tally without them, so it counts up as they arrive.
+    void AddCoinsOnTheWay(int amount) { coinsOnTheWay_ += amount; }
+    void CoinArrived() { coinsOnTheWay_ = coinsOnTheWay_ > 0 ? coinsOnTheWay_ - 1 : 0; }
+    int CoinsArrived() const { return _earnedCoinsAmount - coinsOnTheWay_; }
 
     // Destroys the level holder and everything under it, if there is one.
     void TryClear();
@@ -47,6 +56,7 @@ private:
     Callback _victory;
     Callback _lose;
     int _earnedCoinsAmount = 0;
+    int coinsOnTheWay_ = 0;
     engine::Ref<game::Level> level_;
     engine::Ref<engine::GameObject> levelHolder_;
     engine::Subscription victorySubscription_;

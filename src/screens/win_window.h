@@ -1,7 +1,8 @@
 #pragma once
 // The screen after a won level: the coins of the level and the reward section. The
 // level-reward bar is not part of the game yet, so the section starts at once with only
-// its skip button; skipping doubles the level's coin tally and builds the next level.
+// its skip button; skipping doubles the level's coin tally, banks it into the inventory
+// (saved at once) and builds the next level.
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -29,6 +30,9 @@ protected:
 private:
     engine::Routine PrePlayRoutine();
     void WriteCounter(int coins);
+    // The level's coins go into the inventory and the game is saved: a won level keeps
+    // its coins even if the game is closed on the next screen.
+    static void BankLevelCoins(int coins);
 };
 
 }  // namespace game
