@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/templates/component_registry.h"
 #include "util/assets.h"
+#include "util/log.h"
 #include "vehicle/destroctuble_objects.h"
 #include "vehicle/destructible_wall.h"
 
@@ -16,7 +17,11 @@ namespace game {
 void LootSpawner::Awake() {
     if (_conf || _confPath.empty()) return;
     G* root = G::Instance();
-    Error::Verify(root && root->GetConfigs(), "LootSpawner: no configs to read {0} from", _confPath);
+    if (!root || !root->GetConfigs()) {
+        // A level object in a scene without the game around it (a bare track): no coins.
+        Log::Warn("LootSpawner.Awake: no configuration to read " + _confPath + " from; it bursts no coins.");
+        return;
+    }
     _conf = root->GetConfigs()->Get<ConfLootSpawn>(_confPath);
 }
 
