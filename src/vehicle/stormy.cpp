@@ -25,12 +25,10 @@ void SetTailAlpha(engine::LineRenderer& tail, float alpha) {
 
 }  // namespace
 
-void Stormy::Awake() {
+void Stormy::Start() {
+    // Taken here, not when made: a template's children join it after its root wakes.
     _clouds.clear();
     for (auto* cloud : gameObject()->GetComponentsInChildren<engine::Collider>()) _clouds.emplace_back(cloud);
-}
-
-void Stormy::Start() {
     if (_lightningTail) {
         // Off the storm, so the bolt does not move with it, but in the level, so it goes with it.
         _lightningTail->transform().SetParent(transform().parent());

@@ -43,7 +43,6 @@ public:
     void DisableShade();
 
 protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
 
