@@ -42,8 +42,11 @@ void LootCoin::Start() {
                     .SetLoops(-1);
 }
 
+// The vehicle keeps its colliders on a part under it, and touches with more than one at
+// once; a coin is picked up once, and a coin of a burst, counted when it burst, is none.
 void LootCoin::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject()->GetComponent<PlayerControl>()) Init(MoveTarget::MARIO, false, false, 0, true);
+    if (initialised_ || !other.gameObject()->GetComponentInParent<PlayerControl>()) return;
+    Init(MoveTarget::MARIO, false, false, 0, true);
 }
 
 void LootCoin::Init(MoveTarget target, bool doJump, bool onGround, float delay, bool autoMove) {
@@ -51,6 +54,7 @@ void LootCoin::Init(MoveTarget target, bool doJump, bool onGround, float delay, 
         throw std::out_of_range("target");
     }
     _startPos = transform().position();
+    initialised_ = true;
     if (target == MoveTarget::MARIO) {
         PickUp();
         return;

@@ -60,6 +60,7 @@ private:
     engine::Sequence _move;
     engine::Tween _rotation;
     bool countedInSession_ = false;
+    bool initialised_ = false;  // picked up, or sent off: no pick-up any more
 };
 
 }  // namespace game
