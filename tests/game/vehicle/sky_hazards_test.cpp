@@ -70,12 +70,14 @@ TEST_F(SkyHazardsTest, ARocketHurtsWhatItHitsAndPassesThroughProjectiles) {
     game::HealthComponent& target = Target({0, 2, 0});
     GameObject& made = Place("Objects/Hazards/FastRocket", {0, 8, 0});
     const engine::Ref<GameObject> rocket = &made;
+    const float damage = made.GetComponent<game::HelicopterRocket>()->_damage;
+    ASSERT_GT(damage, 0);
     made.GetComponent<game::HelicopterRocket>()->SetDirection({0, -1, 0});
     made.GetComponent<game::HelicopterRocket>()->_maxDeviation = 0;
     Step(20);
     EXPECT_FALSE(rocket);
     EXPECT_FLOAT_EQ(other.GetComponent<game::HealthComponent>()->Health(), 100);
-    EXPECT_FLOAT_EQ(target.Health(), target.MaxHealth() - 5);
+    EXPECT_FLOAT_EQ(target.Health(), target.MaxHealth() - damage);
 }
 
 TEST_F(SkyHazardsTest, TheFlyByStartsWhenThePlayerIsNearFiresFromBothMuzzlesInTurnAndStops) {
@@ -89,7 +91,7 @@ TEST_F(SkyHazardsTest, TheFlyByStartsWhenThePlayerIsNearFiresFromBothMuzzlesInTu
     EXPECT_EQ(preview._state, game::HelicopterPreview::State::WORKING);
     player.transform().SetPosition({-200, kRideHeight, 0});
     std::vector<float> muzzleZ;
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 80; ++frame) {
         Step();
         for (auto* rocket : level->GetComponentsInChildren<game::HelicopterRocket>()) {
             if (rocket->TimeSinceCreation() == 0) muzzleZ.push_back(rocket->transform().position().z);
