@@ -2,7 +2,8 @@
 # Draws the pictures in docs/ headless, from a fresh data folder each, so they come out
 # the same on any machine: the main screen, a climb over level 1's first pit with the
 # ground in view, and the win screen, at 540x960 and at 720x1560 (a tall phone), plus
-# the race start. Builds the Release game first, as ./run.sh does.
+# the race start and a race among level 12's hazards. Builds the Release game first, as
+# ./run.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh >&2
@@ -31,3 +32,6 @@ for size in 540x960 720x1560; do
 done
 # The countdown over, both cars off the line.
 draw docs/race.png --autoplay --frames 170
+# Level 12 after its first crate: the traffic car ahead, the spikes in the pit, the
+# crate's coins counted on the counter.
+draw docs/hazards.png --autoplay --start-level 12 --frames 338 --fixed-dt 0.0166667

@@ -5,14 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/templates/component_registry.h"
+#include "util/vehicle_layers.h"
 
 namespace game {
-namespace {
-
-bool IsVehicleLayer(int layer) { return layer == 8 || layer == 9; }
-
-}  // namespace
-
 void HelicopterBombs::Update() {
     if (targetPoint.y > transform().position().y) fallActive = false;
 }

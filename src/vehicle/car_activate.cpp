@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/templates/component_registry.h"
-#include "vehicle/player_layers.h"
+#include "util/vehicle_layers.h"
 
 namespace game {
 

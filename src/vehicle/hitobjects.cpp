@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics_types.h"
 #include "engine/templates/component_registry.h"
-#include "vehicle/player_layers.h"
+#include "util/vehicle_layers.h"
 
 namespace game {
 

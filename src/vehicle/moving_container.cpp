@@ -10,8 +10,8 @@
 #include "engine/physics/collider.h"
 #include "engine/templates/component_registry.h"
 #include "util/game_object_extensions.h"
+#include "util/vehicle_layers.h"
 #include "vehicle/player_control.h"
-#include "vehicle/player_layers.h"
 
 namespace game {
 namespace {
