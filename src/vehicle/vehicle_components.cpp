@@ -3,6 +3,7 @@
 #include "vehicle/car_activate.h"
 #include "vehicle/destroctuble_objects.h"
 #include "vehicle/destructible_wall.h"
+#include "vehicle/ground_system.h"
 #include "vehicle/health_component.h"
 #include "vehicle/helicopter_preview.h"
 #include "vehicle/helicopter_rocket.h"
@@ -45,6 +46,7 @@ void RegisterVehicleComponents() {
     HelicopterRocket::RegisterFields();
     HelicopterPreview::RegisterFields();
     Stormy::RegisterFields();
+    GroundSystem::RegisterFields();
 }
 
 }  // namespace game
