@@ -5,6 +5,7 @@
 #include "vehicle/destructible_wall.h"
 #include "vehicle/ground_system.h"
 #include "vehicle/health_component.h"
+#include "vehicle/helicopter_mine.h"
 #include "vehicle/helicopter_preview.h"
 #include "vehicle/helicopter_rocket.h"
 #include "vehicle/hitobjects.h"
@@ -47,6 +48,7 @@ void RegisterVehicleComponents() {
     HelicopterPreview::RegisterFields();
     Stormy::RegisterFields();
     GroundSystem::RegisterFields();
+    HelicopterMine::RegisterFields();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "vehicle/health_component.h"
+#include "vehicle/helicopter_mine.h"
 #include "vehicle/helicopter_preview.h"
 #include "vehicle/helicopter_rocket.h"
 #include "vehicle/stormy.h"
@@ -28,7 +29,38 @@ protected:
         body->SetIsKinematic(true);
         return *box.AddComponent<game::HealthComponent>();
     }
+    game::HelicopterMine& LaunchMine(const Vector3& from, const Vector3& to, float seconds) {
+        GameObject* mine = GameObject::Create("BossMine", &level->transform());
+        mine->SetLayer(engine::LayerMask::NameToLayer("Projectiles"));
+        mine->transform().SetPosition(from);
+        mine->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        auto* sphere = mine->AddComponent<engine::SphereCollider>();
+        sphere->SetIsTrigger(true);
+        auto* flight = mine->AddComponent<game::HelicopterMine>();
+        flight->FinalDestination = to;
+        flight->TimeToReach = seconds;
+        flight->_groundLayer = engine::LayerMask::GetMask("Ground");
+        return *flight;
+    }
 };
+
+TEST_F(SkyHazardsTest, ABossMineBurrowsIntoTheGroundAndFliesOnToItsDestination) {
+    Ground(-50, 50);
+    game::HelicopterMine& mine = LaunchMine({0, 4, 0}, {10, -0.5f, 0}, 1);
+    Step(60);
+    EXPECT_TRUE(mine.IsUnderGround());
+    EXPECT_EQ(mine.transform().parent(), nullptr) << "free of its launcher";
+    EXPECT_NEAR(glm::length(mine.transform().position() - Vector3{10, -0.5f, 0}), 0, 1e-3f);
+}
+
+TEST_F(SkyHazardsTest, ABossMineThatMeetsHitPointsDealsTenAndExplodesAtOnce) {
+    game::HealthComponent& target = Target({5, 0, 0});
+    game::HelicopterMine& mine = LaunchMine({0, 0, 0}, {10, 0, 0}, 1);
+    const engine::Ref<GameObject> alive = mine.gameObject();
+    Step(40);
+    EXPECT_FALSE(alive);
+    EXPECT_FLOAT_EQ(target.Health(), target.MaxHealth() - 10);
+}
 
 TEST_F(SkyHazardsTest, AStormStrikesATargetUnderItOnceForOneThenAgainThreeSecondsLater) {
     GameObject& storm = Place("Objects/Hazards/Storm", {0, 0, 0});
