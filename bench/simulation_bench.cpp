@@ -1,15 +1,21 @@
 // Headless simulation speed of one race level played by the bot: the game runs at a fixed
 // 60 frames a second of game time as fast as it can, and the figure is the game time of
 // the level (from the Play press to the result) over the real time it took, in multiples
-// of real time. Goal: over 500x (build/release/bench/bench_simulation_bench).
+// of real time. Goal: over 500x (build/release/bench/bench_simulation_bench). The same
+// for level 18, the busiest of the hazard levels (mines, a wall, stones, a fly-by, a
+// crate, a cone and coin rows), and that level drawn offscreen at 540x960: the median
+// and 95th percentile of a whole frame, simulation and drawing, during the race.
+// Goal: under 8 ms on two cores (taskset -c 0,1).
 // The long run: the bot from a fresh start through twenty levels (levels 1 to 8 and on),
 // its whole game time over its real time, with the share of the frame loop's time spent
 // in each part. Goal: over 1500x.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/g.h"
 #include "app/game_loop.h"
@@ -23,10 +29,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-game::LaunchOptions BotRun(const std::filesystem::path& data) {
+constexpr uint32_t kBusiestLevel = 18;
+
+game::LaunchOptions BotRun(const std::filesystem::path& data, uint32_t level = 0) {
     game::LaunchOptions options = benchgame::HeadlessRun(data);
     options.autoplay = game::BotProfile::Expert;
     options.levels = 1;
+    if (level > 0) options.startLevel = level;
     return options;
 }
 
@@ -36,7 +45,7 @@ void BM_OneRaceLevelWithTheBot(benchmark::State& state) {
     double totalReal = 0;
     for (auto _ : state) {
         benchgame::FreshStart(data);
-        game::GameRunner runner(BotRun(data));
+        game::GameRunner runner(BotRun(data, static_cast<uint32_t>(state.range(0))));
 
         Clock::time_point launched;
         double gameAtLaunch = 0;
@@ -65,7 +74,39 @@ void BM_OneRaceLevelWithTheBot(benchmark::State& state) {
     state.counters["times_real_time"] = totalReal > 0 ? totalGame / totalReal : 0;
     state.counters["goal_times_real_time"] = 500;
 }
-BENCHMARK(BM_OneRaceLevelWithTheBot)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// 0: the level the progress starts at (level 1).
+BENCHMARK(BM_OneRaceLevelWithTheBot)->Arg(0)->Arg(kBusiestLevel)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BusiestLevelDrawnFrame(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "triform-frame-bench";
+    std::vector<double> frames;
+    for (auto _ : state) {
+        benchgame::FreshStart(data);
+        game::LaunchOptions options = BotRun(data, kBusiestLevel);
+        options.screenshotPath = (data / "last-frame.png").string();  // draws every frame offscreen
+        game::GameRunner runner(options);
+        bool racing = false;
+        bool watching = false;
+        while (true) {
+            const Clock::time_point start = Clock::now();
+            if (!runner.RunFrame()) break;
+            if (racing) frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            game::G* root = game::G::Instance();
+            if (watching || !root || !root->Game()) continue;
+            watching = true;
+            root->Game()->OnLaunch.Subscribe([&] { racing = true; });
+            root->Game()->OnComplete.Subscribe([&](game::EnumLevelResult) { racing = false; });
+        }
+        state.SetIterationTime(0.001);
+    }
+    std::filesystem::remove_all(data);
+    std::sort(frames.begin(), frames.end());
+    const auto at = [&](double share) { return frames.empty() ? 0 : frames[static_cast<size_t>(share * (frames.size() - 1))]; };
+    state.counters["frame_ms_median"] = at(0.5);
+    state.counters["frame_ms_p95"] = at(0.95);
+    state.counters["goal_frame_ms"] = 8;
+}
+BENCHMARK(BM_BusiestLevelDrawnFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TwentyLevelsWithTheBot(benchmark::State& state) {
     using engine::FrameProfile;

@@ -1,9 +1,13 @@
 #include "engine/spline/spline_components.h"
 
 #include "engine/spline/path_follower.h"
+#include "engine/spline/spline_path.h"
 
 namespace engine {
 
-void RegisterSplineComponents() { PathFollower::RegisterFields(); }
+void RegisterSplineComponents() {
+    SplinePath::RegisterFields();
+    PathFollower::RegisterFields();
+}
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/spline/internal/catmull_rom.h"
+#include "engine/templates/component_registry.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,27 @@ std::vector<SplinePoint> SplinePath::GetPoints(SplineSpace space) const {
     points.reserve(points_.size());
     for (const SplinePoint& point : points_) points.push_back(Convert(point, space_, space));
     return points;
+}
+
+std::vector<Vector3> SplinePath::AuthoredPoints() const {
+    std::vector<Vector3> positions;
+    positions.reserve(points_.size());
+    for (const SplinePoint& point : GetPoints(space_)) positions.push_back(point.position);
+    return positions;
+}
+
+void SplinePath::SetAuthoredPoints(std::vector<Vector3> positions) {
+    std::vector<SplinePoint> points;
+    points.reserve(positions.size());
+    for (const Vector3& position : positions) points.push_back({position, {0, 1, 0}, 1});
+    SetPoints(points, space_);
+}
+
+void SplinePath::RegisterFields() {
+    ComponentRegistry::RegisterEnum<SplineSpace>({{"World", SplineSpace::World}, {"Local", SplineSpace::Local}});
+    ComponentRegistry::Register<SplinePath>("SplinePath")
+        .Property("space", &SplinePath::space, &SplinePath::SetSpace)
+        .Property("points", &SplinePath::AuthoredPoints, &SplinePath::SetAuthoredPoints);
 }
 
 void SplinePath::SetPoints(const std::vector<SplinePoint>& points, SplineSpace space) {

@@ -35,6 +35,8 @@ struct SplineSample {
 
 class SplinePath : public Component {
 public:
+    static void RegisterFields();
+
     SplinePath() = default;
     SplinePath(const SplinePath&) = default;
 
@@ -46,6 +48,10 @@ public:
     std::vector<SplinePoint> GetPoints(SplineSpace space = SplineSpace::World) const;
     // Replaces every point.
     void SetPoints(const std::vector<SplinePoint>& points, SplineSpace space = SplineSpace::World);
+    // The points' positions in the path's own space, as a template authors a path
+    // (`"points": [[0, 0, 0], [10, 0, 0]]`, normals up, size 1).
+    std::vector<Vector3> AuthoredPoints() const;
+    void SetAuthoredPoints(std::vector<Vector3> positions);
     // index in [0, PointCount()); for SetPoint, PointCount() adds the point at the end.
     // Other indices are std::out_of_range.
     SplinePoint GetPoint(int index, SplineSpace space = SplineSpace::World) const;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/g.h"
+#include "app/game_loop.h"
 #include "app/level.h"
 #include "app/level_settings.h"
 #include "app/level_windows.h"
@@ -67,8 +69,14 @@ bool Session::TryBuildCurrentLevel() {
     }
 }
 
+Session* Session::Current() {
+    G* root = G::Instance();
+    return root && root->Game() ? root->Game()->Session() : nullptr;
+}
+
 engine::Routine Session::Launch() {
     _earnedCoinsAmount = 0;
+    coinsOnTheWay_ = 0;
     co_await engine::NextFrame{};
     level_->Play();
 }

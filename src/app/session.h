@@ -28,6 +28,9 @@ public:
     // Hears of a level that could not be built: its id and why.
     using BrokenCallback = std::function<void(uint32_t, const std::string&)>;
 
+    // The game loop's session; null before the service root and its loop exist.
+    static Session* Current();
+
     void Init(Callback victory, Callback lose, BrokenCallback broken = {});
 
     // Builds the current level of the player's progress (the argument is not used),
@@ -38,8 +41,14 @@ public:
     // Resets the coin tally, waits one frame and plays the level.
     engine::Routine Launch();
 
+    // The one place where the coins of a level are counted.
     void AddEarnedCoins(int amount) { _earnedCoinsAmount += amount; }
     int EarnedCoins() const { return _earnedCoinsAmount; }
+    // Coins counted already that are still flying to the counter: the counter shows the
+    // tally without them, so it counts up as they arrive.
+    void AddCoinsOnTheWay(int amount) { coinsOnTheWay_ += amount; }
+    void CoinArrived() { coinsOnTheWay_ = coinsOnTheWay_ > 0 ? coinsOnTheWay_ - 1 : 0; }
+    int CoinsArrived() const { return _earnedCoinsAmount - coinsOnTheWay_; }
 
     // Destroys the level holder and everything under it, if there is one.
     void TryClear();
@@ -63,6 +72,7 @@ private:
     Callback _lose;
     BrokenCallback _broken;
     int _earnedCoinsAmount = 0;
+    int coinsOnTheWay_ = 0;
     engine::Ref<game::Level> level_;
     engine::Ref<engine::GameObject> levelHolder_;
     engine::Subscription victorySubscription_;

@@ -65,7 +65,7 @@ void CoinsCounterWindow::SyncCoinsCounterWithSave() {
 }
 
 void CoinsCounterWindow::SyncCoinsCounterWithSession() {
-    const int earned = G::Instance()->Game()->Session()->EarnedCoins();
+    const int earned = G::Instance()->Game()->Session()->CoinsArrived();
     SetCoinsText(static_cast<uint32_t>(std::max(0, earned)));
     if (gameObject()->activeInHierarchy()) Pulse();
 }

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "app/g.h"
-#include "app/game_loop.h"
 #include "app/session.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -16,7 +15,7 @@
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
 #include "loot/coins_counter_window.h"
-#include "loot/inside_unit_sphere.h"
+#include "util/inside_unit_sphere.h"
 #include "ui/windows_controller.h"
 #include "vehicle/player_control.h"
 
@@ -43,8 +42,11 @@ void LootCoin::Start() {
                     .SetLoops(-1);
 }
 
+// The vehicle keeps its colliders on a part under it, and touches with more than one at
+// once; a coin is picked up once, and a coin of a burst, counted when it burst, is none.
 void LootCoin::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject()->GetComponent<PlayerControl>()) Init(MoveTarget::MARIO, false, false, 0, true);
+    if (initialised_ || !other.gameObject()->GetComponentInParent<PlayerControl>()) return;
+    Init(MoveTarget::MARIO, false, false, 0, true);
 }
 
 void LootCoin::Init(MoveTarget target, bool doJump, bool onGround, float delay, bool autoMove) {
@@ -52,6 +54,7 @@ void LootCoin::Init(MoveTarget target, bool doJump, bool onGround, float delay, 
         throw std::out_of_range("target");
     }
     _startPos = transform().position();
+    initialised_ = true;
     if (target == MoveTarget::MARIO) {
         PickUp();
         return;
@@ -70,9 +73,7 @@ void LootCoin::Move() {
 
 void LootCoin::PickUp() {
     if (_collectEffect) PlayEffect(*_collectEffect, transform().position());
-    if (G* root = G::Instance(); root && root->Game() && root->Game()->Session()) {
-        root->Game()->Session()->AddEarnedCoins(1);
-    }
+    if (Session* session = Session::Current()) session->AddEarnedCoins(1);
     if (CoinsCounterWindow* counter = Counter()) counter->SyncCoinsCounterWithSession();
     const engine::Vector3 from = _startPos;
     engine::Ref<LootCoin> self = this;
@@ -155,7 +156,14 @@ void LootCoin::FlyToCounter(float t) {
     const engine::Vector3 p = counter->ViewportToWorldPoint(counter->WorldToViewportPoint(here));
     const engine::Vector3 q = counter->GetCounterViewportPosition(here);
     transform().SetPosition(p + (q - p) * engine::Eased(engine::Ease::InOutQuad, t));
-    if (t >= 1) counter->SyncCoinsCounterWithSave();
+    if (t < 1) return;
+    if (!countedInSession_) {
+        counter->SyncCoinsCounterWithSave();
+        return;
+    }
+    countedInSession_ = false;  // counted once, however often the last step comes
+    if (Session* session = Session::Current()) session->CoinArrived();
+    counter->SyncCoinsCounterWithSession();
 }
 
 void LootCoin::Arrive() {

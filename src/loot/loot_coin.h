@@ -37,6 +37,10 @@ public:
     // Starts the prepared flight, unless it is already under way.
     void Move();
     void SetRotateSpeed(float value) { _rotateDuration = value; }
+    // A coin of a level's burst, counted in the session already and on its way to the
+    // counter: on arrival the counter shows the session's coins that have arrived, not
+    // the saved balance.
+    void MarkCountedInSession() { countedInSession_ = true; }
 
     bool isFlying() const { return _move.IsPlaying(); }
 
@@ -55,6 +59,8 @@ private:
     engine::Vector3 _startPos{0, 0, 0};
     engine::Sequence _move;
     engine::Tween _rotation;
+    bool countedInSession_ = false;
+    bool initialised_ = false;  // picked up, or sent off: no pick-up any more
 };
 
 }  // namespace game

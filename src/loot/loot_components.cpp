@@ -3,6 +3,7 @@
 #include "loot/coin_camera.h"
 #include "loot/coins_counter_window.h"
 #include "loot/loot_coin.h"
+#include "loot/loot_spawner.h"
 #include "loot/screen_coins.h"
 
 namespace game {
@@ -10,6 +11,8 @@ namespace game {
 void RegisterLootComponents() {
     CoinCamera::RegisterFields();
     LootCoin::RegisterFields();
+    LootSpawner::RegisterFields();
+    LootBurst::RegisterFields();
     ScreenCoins::RegisterFields();
     CoinsCounterWindow::RegisterFields();
 }

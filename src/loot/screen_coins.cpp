@@ -7,7 +7,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
-#include "loot/inside_unit_sphere.h"
+#include "util/inside_unit_sphere.h"
 #include "util/assets.h"
 #include "util/game_object_extensions.h"
 

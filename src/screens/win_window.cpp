@@ -9,6 +9,8 @@
 #include "app/session.h"
 #include "engine/templates/component_registry.h"
 #include "loot/coins_counter_window.h"
+#include "market/inventory.h"
+#include "save/save.h"
 #include "services/ads.h"
 #include "ui/windows_controller.h"
 #include "util/error.h"
@@ -64,6 +66,7 @@ void WinWindow::OnRewardSectionResult(EnumRewardResult result) {
             Session* session = G::Instance()->Game()->Session();
             session->AddEarnedCoins(session->EarnedCoins());
             WriteCounter(session->EarnedCoins());
+            BankLevelCoins(session->EarnedCoins());
             StartRoutine(PrePlayRoutine());
             return;
         }
@@ -72,6 +75,12 @@ void WinWindow::OnRewardSectionResult(EnumRewardResult result) {
             return;
     }
     throw std::out_of_range("result");
+}
+
+void WinWindow::BankLevelCoins(int coins) {
+    if (coins <= 0) return;
+    Save::Inventory().AddConsumableItem(EnumConsumable::COIN, static_cast<uint32_t>(coins));
+    G::Instance()->SaveGameState();
 }
 
 engine::Routine WinWindow::PrePlayRoutine() {

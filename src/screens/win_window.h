@@ -1,8 +1,8 @@
 #pragma once
 // The screen after a won level: the coins of the level, the level-reward bar and the
 // reward section. While an item is being earned the bar fills first (and may grant the
-// item); then the section offers its skip button, which doubles the level's coin tally and
-// builds the next level.
+// item); then the section offers its skip button, which doubles the level's coin tally,
+// banks it into the inventory (saved at once) and builds the next level.
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -39,6 +39,9 @@ private:
     engine::Routine ActionAfterCondition(std::function<bool()> predicate);
     void BeginRewardButtons();
     void WriteCounter(int coins);
+    // The level's coins go into the inventory and the game is saved: a won level keeps
+    // its coins even if the game is closed on the next screen.
+    static void BankLevelCoins(int coins);
 };
 
 }  // namespace game

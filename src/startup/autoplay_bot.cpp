@@ -108,7 +108,12 @@ void AutoplayBot::OnComplete(EnumLevelResult result) {
     ++finished_;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(engine::Time::time()) - launchedAt_);
-    if (report) report("level " + std::to_string(levelId_) + " " + ResultName(result) + " " + seconds + "s");
+    const Session* session = Session::Current();
+    const int coins = session ? session->EarnedCoins() : 0;
+    if (report) {
+        report("level " + std::to_string(levelId_) + " " + ResultName(result) + " " + seconds + "s " +
+               std::to_string(coins) + " coins");
+    }
     if (levels && finished_ >= *levels) lastResultAt_ = static_cast<double>(engine::Time::time());
 }
 

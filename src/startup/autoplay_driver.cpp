@@ -28,6 +28,14 @@ constexpr float kWallProbeRise = 0.2f;
 // The drag held while flying, as a share of the vehicle's longest drag: a shallow climb
 // that clears the far edge without losing much speed.
 constexpr float kClimbShare = 0.1f;
+// Over a danger on the road it hops: a steeper climb from a little before it until just
+// past it, its look running along the road (not at the vehicle's height, which passes
+// over the danger) from a little behind the vehicle.
+constexpr float kHopShare = 0.45f;
+constexpr float kDangerLookBehind = 2.5f;
+constexpr float kDangerLookAhead = 9.0f;
+constexpr float kDangerLookRise = 0.5f;
+constexpr float kDangerLane = 0.6f;
 
 // The top of the ground below x, if there is any within depth below the vehicle.
 std::optional<engine::Vector3> GroundAt(float x, const engine::Vector3& vehicle, float depth) {
@@ -49,6 +57,11 @@ bool AutoplayDriver::HazardAhead(const engine::Vector3& position) const {
     return WallAhead(position + engine::Vector3{0, kWallProbeRise, 0}, kLookTo).has_value();
 }
 
+bool AutoplayDriver::DangerNear(const engine::Vector3& position) const {
+    const engine::Vector3 from{position.x - kDangerLookBehind, *roadTop_ + kDangerLookRise, position.z};
+    return DangerAhead(from, kDangerLookBehind + kDangerLookAhead, kDangerLane).has_value();
+}
+
 void AutoplayDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
     const engine::Vector3 position = vehicle.transform().position();
     // The bot flies only while it holds the drag: let go, the vehicle is on the road or
@@ -57,7 +70,8 @@ void AutoplayDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
         if (const auto ground = GroundAt(position.x, position, kProbeDepth)) roadTop_ = ground->y;
     }
     if (!roadTop_) return;
-    const bool fly = vehicle.gameActive && (HazardAhead(position) || vehicle.inGround);
+    const bool hop = vehicle.gameActive && DangerNear(position);
+    const bool fly = hop || (vehicle.gameActive && (HazardAhead(position) || vehicle.inGround));
     if (!fly) {
         if (hand.held()) hand.Release();
         return;
@@ -70,7 +84,8 @@ void AutoplayDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
     }
     // Up to take off, a touch down once in the air (which frees a plane that a ceiling
     // held level), then up again.
-    const float share = ++heldFrames_ == 2 ? -kClimbShare : kClimbShare;
+    const float climb = hop ? kHopShare : kClimbShare;
+    const float share = ++heldFrames_ == 2 ? -climb : climb;
     const engine::Vector2 target{press.x, press.y + share * vehicle._maxDirectionMagnitude};
     if (target.y != hand.position().y) hand.MoveTo(target);
 }

@@ -1,9 +1,14 @@
 #include "startup/track_probes.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
+#include "opponents/helicopter_bombs.h"
+#include "vehicle/mine.h"
 
 namespace game {
 namespace {
@@ -39,6 +44,24 @@ std::optional<engine::Vector3> WallAhead(const engine::Vector3& from, float reac
         return std::nullopt;
     }
     return hit.point;
+}
+
+std::optional<engine::Vector3> DangerAhead(const engine::Vector3& from, float reach, float radius) {
+    constexpr size_t kMostHits = 16;
+    std::array<engine::RaycastHit, kMostHits> hits;
+    const uint32_t damaging = engine::LayerMask::GetMask("Enemies", "Projectiles");
+    const int count = engine::Physics::SphereCastNonAlloc(from, radius, {1, 0, 0}, hits, reach,
+                                                          damaging | engine::LayerMask::GetMask("Default"),
+                                                          engine::QueryTriggerInteraction::Collide);
+    std::optional<engine::Vector3> nearest;
+    for (int i = 0; i < count; ++i) {
+        const engine::RaycastHit& hit = hits[static_cast<size_t>(i)];
+        const engine::GameObject& object = *hit.collider->gameObject();
+        const bool danger = engine::LayerMask(damaging).Contains(object.layer()) ||
+                            object.GetComponentInParent<Mine>() || object.GetComponentInParent<HelicopterBombs>();
+        if (danger && (!nearest || hit.point.x < nearest->x)) nearest = hit.point;
+    }
+    return nearest;
 }
 
 }  // namespace game

@@ -19,5 +19,10 @@ std::optional<engine::Vector3> GroundBelow(const engine::Vector3& from, float de
 std::optional<engine::Vector3> MoundBelow(const engine::Vector3& from, float depth);
 // Where solid ground rises steeply within reach straight ahead (+x) of from.
 std::optional<engine::Vector3> WallAhead(const engine::Vector3& from, float reach);
+// The nearest thing within reach straight ahead (+x) of from, in a lane `radius` wide
+// each side, that hurts the vehicle on touch: a damaging volume (the spikes, a traffic
+// car, a stone, a container), a mine or a bomb. Breakable and knocked objects, coins
+// and storms are no danger to drive through.
+std::optional<engine::Vector3> DangerAhead(const engine::Vector3& from, float reach, float radius);
 
 }  // namespace game

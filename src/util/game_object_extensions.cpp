@@ -26,6 +26,13 @@ engine::Transform* FindRecursive(engine::Transform& object, std::string_view nam
     return nullptr;
 }
 
+engine::GameObject* FindLevelPlayer(engine::Transform& from) {
+    if (engine::Transform* own = FindRecursive(*from.root(), "Player")) {
+        if (!own->gameObject()->destroyPending()) return own->gameObject();
+    }
+    return engine::GameObject::Find("Player");
+}
+
 void SetLayerRecursive(engine::GameObject& object, int layer, int except_layer) {
     if (object.layer() == except_layer) return;
     object.SetLayer(layer);

@@ -17,6 +17,11 @@ engine::GameObject& GetChild(engine::GameObject& object, std::string_view name);
 // that name finds it (or, for a root, when its name is the name); null when none does.
 engine::Transform* FindRecursive(engine::Transform& object, std::string_view name);
 
+// The level's vehicle, the object named "Player", for a track object of that level: its
+// own level's first, since while a level is rebuilt the previous one's vehicle is still in
+// the scene until the end of the frame; else any "Player"; null when there is none.
+engine::GameObject* FindLevelPlayer(engine::Transform& from);
+
 // Sets the layer of object and its subtree, leaving out (with their subtrees) the objects
 // already on except_layer; -1 leaves out nothing.
 void SetLayerRecursive(engine::GameObject& object, int layer, int except_layer = -1);

@@ -14,19 +14,10 @@ namespace {
 
 constexpr float kLevelOutSeconds = 0.1f;
 
-// The "Player" of this limiter's own level comes first: while a level is rebuilt, the
-// previous one's vehicle is still in the scene until the end of the frame.
-engine::GameObject* FindPlayer(engine::Transform& from) {
-    if (engine::Transform* own = FindRecursive(*from.root(), "Player")) {
-        if (!own->gameObject()->destroyPending()) return own->gameObject();
-    }
-    return engine::GameObject::Find("Player");
-}
-
 }  // namespace
 
 void SkyLimiter::Awake() {
-    if (engine::GameObject* player = FindPlayer(transform())) _control = player->GetComponent<PlayerControl>();
+    if (engine::GameObject* player = FindLevelPlayer(transform())) _control = player->GetComponent<PlayerControl>();
 }
 
 void SkyLimiter::OnTriggerEnter(engine::Collider& other) {

@@ -87,6 +87,11 @@ void TrackBuilder::BuildColliders(engine::Transform& parent, int groundLayer, in
         AddSolid(*Place("Pit " + std::to_string(index++), parent, block, groundLayer), block);
     }
     index = 0;
+    const int spikeLayer = LayerNamed("Enemies");  // a damaging volume for the vehicle
+    for (const TrackBlock& block : layout_.spikes) {
+        AddTrigger(*Place("Spikes " + std::to_string(index++), parent, block, spikeLayer), block);
+    }
+    index = 0;
     for (const TrackBlock& block : layout_.digVolumes) {
         AddTrigger(*Place("Dig " + std::to_string(index++), parent, block, waterLayer), block);
     }

@@ -133,6 +133,8 @@ TrackLayout LayOutTrack(const std::vector<TrackSegment>& segments, const TrackDi
             // wall still lands on it.
             layout.pitFloors.push_back({x - kPitFloorOverlap, x1 + kPitFloorOverlap, floor, floor,
                                         dimensions.groundDepth - dimensions.pitDepth, z0, z1});
+            layout.spikes.push_back({x, x1, floor + dimensions.spikeHeight, floor + dimensions.spikeHeight,
+                                     dimensions.spikeHeight, z0, z1});
         } else {
             layout.ground.push_back({x, x1, surface, surface + rise, dimensions.groundDepth, z0, z1});
         }

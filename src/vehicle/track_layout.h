@@ -17,6 +17,7 @@ struct TrackDimensions {
     float width = 10;            // across the track, centred on z = 0
     float groundDepth = 30;      // how far the ground reaches below its surface
     float pitDepth = 7;          // a gap's floor below the surface around it
+    float spikeHeight = 1.6f;    // the shortest spike drawn on a pit floor
     float ceilingThickness = 3;
     float pathHeight = 0.05f;    // the opponent's path above the surface (its wheels)
     float pathZ = 2.5f;          // the opponent's lane
@@ -59,6 +60,8 @@ struct TrackLayout {
                                          // before x = 0 to a run-out after the end
     std::vector<TrackBlock> pitFloors;   // solid floor at the bottom of every gap, reaching
                                          // under the walls either side
+    std::vector<TrackBlock> spikes;      // the room over each pit floor that the drawn spikes
+                                         // fill: it hurts what falls in
     std::vector<TrackBlock> digVolumes;  // mounds to drill through
     std::vector<TrackBlock> ceilings;    // solid rock over ceiling stretches
     std::vector<TrackBlock> skyLimits;   // the room under each ceiling

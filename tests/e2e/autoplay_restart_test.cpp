@@ -28,7 +28,7 @@ struct PlayedLevel {
 };
 
 std::vector<PlayedLevel> ParseLevelLines(const std::string& out) {
-    static const std::regex line_pattern(R"(^level (\d+) (WIN|FAIL) (\d+\.\d)s$)");
+    static const std::regex line_pattern(R"(^level (\d+) (WIN|FAIL) (\d+\.\d)s \d+ coins$)");
     std::vector<PlayedLevel> levels;
     std::istringstream lines(out);
     std::string line;

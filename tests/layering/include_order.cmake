@@ -27,8 +27,9 @@ set(allowed_reaches
   loot/coins_counter_window.cpp:app/game_loop.h
   loot/coins_counter_window.cpp:app/session.h
   loot/loot_coin.cpp:app/g.h
-  loot/loot_coin.cpp:app/game_loop.h
   loot/loot_coin.cpp:app/session.h
+  loot/loot_spawner.cpp:app/g.h
+  loot/loot_spawner.cpp:app/session.h
   market/base_market_section_ui.cpp:app/g.h
   market/base_shop.cpp:app/g.h
   market/buffs.cpp:app/game_settings.h

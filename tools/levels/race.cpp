@@ -64,7 +64,7 @@ RaceOutcome RunRace(const RaceGame& game, const RaceRequest& request) {
 }
 
 std::optional<RaceOutcome> FindResult(std::string_view output, uint32_t level) {
-    static const std::regex kLine(R"(^level (\d+) (WIN|FAIL) (\d+(?:\.\d+)?)s$)", std::regex::multiline);
+    static const std::regex kLine(R"(^level (\d+) (WIN|FAIL) (\d+(?:\.\d+)?)s(?: \d+ coins)?$)", std::regex::multiline);
     const std::string text(output);
     for (auto match = std::sregex_iterator(text.begin(), text.end(), kLine); match != std::sregex_iterator();
          ++match) {

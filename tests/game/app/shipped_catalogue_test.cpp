@@ -26,13 +26,13 @@ protected:
     }
 };
 
-TEST_F(ShippedCatalogueTest, TwoTutorialLevelsThenSixCommonOnes) {
+TEST_F(ShippedCatalogueTest, TwoTutorialLevelsThenSixteenCommonOnes) {
     const LevelSettings& levels = *GameSettings::Levels();
     EXPECT_EQ(levels.GetIDsBy([](const LevelData& l) { return l.Type() == EnumLevelType::TUTORIAL; }),
               (std::vector<uint32_t>{1, 2}));
     EXPECT_EQ(levels.GetIDsBy([](const LevelData& l) { return l.Type() == EnumLevelType::COMMON; }),
-              (std::vector<uint32_t>{3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(levels.GetAll().size(), 8u);
+              (std::vector<uint32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+    EXPECT_EQ(levels.GetAll().size(), 18u);
 }
 
 TEST_F(ShippedCatalogueTest, APlayerMeetsOnlyTheShippedLevels) {
@@ -42,14 +42,14 @@ TEST_F(ShippedCatalogueTest, APlayerMeetsOnlyTheShippedLevels) {
         PlayerProgress progress;
         progress.Load(DataGame{});
         std::vector<uint32_t> played;
-        for (int win = 0; win < 60; ++win) {
+        for (int win = 0; win < 120; ++win) {
             played.push_back(progress.LevelId());
             progress.IncLevel();
         }
-        EXPECT_EQ(std::vector<uint32_t>(played.begin(), played.begin() + 8),
-                  (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
-        const std::set<uint32_t> later(played.begin() + 8, played.end());
-        EXPECT_EQ(later, (std::set<uint32_t>{3, 4, 5, 6, 7, 8}));
+        EXPECT_EQ(std::vector<uint32_t>(played.begin(), played.begin() + 18),
+                  (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+        const std::set<uint32_t> later(played.begin() + 18, played.end());
+        EXPECT_EQ(later, (std::set<uint32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
     }
 }
 

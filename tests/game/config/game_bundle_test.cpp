@@ -14,6 +14,8 @@
 #include "engine/resources/resources.h"
 #include "generated/configs.h"
 #include "generated/enum_helper.h"
+#include "loot/loot_coin.h"
+#include "startup/game_components.h"
 
 namespace {
 
@@ -186,6 +188,20 @@ TEST_F(GameBundle, LootSpawnsThrowLootItemsThatExist) {
         }
     });
     EXPECT_GT(spawns, 0);
+}
+
+// Every loot item names a coin template the game can make; a missing one would stop a
+// burst halfway, with its coins already counted.
+TEST_F(GameBundle, EveryLootItemNamesATemplateThatExists) {
+    game::RegisterAllComponents();
+    int items = 0;
+    configs_->Foreach<game::ConfLootItem>([&items](const std::shared_ptr<game::ConfLootItem>& item) {
+        ++items;
+        const auto* coin = engine::Resources::Load<engine::GameObject>(item->prefab);
+        ASSERT_NE(coin, nullptr) << item->strid << ": no template " << item->prefab;
+        EXPECT_NE(coin->GetComponent<game::LootCoin>(), nullptr) << item->prefab << " is no coin";
+    });
+    EXPECT_GE(items, 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The win and lose screens: only the skip button is offered, skipping on the win screen
-// doubles the level's coins, and either screen leads to the next level being built. The
+// doubles the level's coins and banks them, and either screen leads to the next level
+// being built; a lost level banks nothing. The
 // win screen's level-reward bar has its own tests (level_reward_test.cpp); here every
 // reward item is owned, so the bar stays away.
 
@@ -34,6 +35,8 @@ protected:
                holder->transform().GetChild(0)->gameObject()->name() == "Level " + std::to_string(id);
     }
 
+    static uint32_t Coins() { return game::Save::Inventory().GetConsumableItemAmount(game::EnumConsumable::COIN); }
+
     template <class T>
     static engine::Button* Skip(const T& window) {
         return window._rewardButtonsSection->_skipButton->button();
@@ -51,6 +54,7 @@ protected:
 
 TEST_F(EndScreensTest, WinOffersOnlySkipWhichDoublesTheCoinsAndBuildsTheNextLevel) {
     const uint32_t level = game::Save::Progress().LevelId();  // the level's win advanced it already
+    const uint32_t banked = Coins();
     session().AddEarnedCoins(12);
     auto* win = windows->ShowWindow<game::WinWindow>();
     ASSERT_NE(win, nullptr);
@@ -64,6 +68,7 @@ TEST_F(EndScreensTest, WinOffersOnlySkipWhichDoublesTheCoinsAndBuildsTheNextLeve
     Skip(*win)->onClick.Raise();
     EXPECT_EQ(session().EarnedCoins(), 24);
     EXPECT_EQ(win->_counter->text(), "+24");
+    EXPECT_EQ(Coins(), banked + 24);
     EXPECT_TRUE(windows->IsWindowVisible<game::CoinsCounterWindow>());
     EXPECT_FALSE(IsBuilt(level));
     Frames(2, 0.1);
@@ -101,6 +106,7 @@ TEST_F(EndScreensTest, WinStartsAgainOnAFailedVideoAndRefusesResultsItDoesNotKno
 
 TEST_F(EndScreensTest, LoseOffersOnlySkipWhichBuildsTheSameLevelAgain) {
     const uint32_t level = game::Save::Progress().LevelId();
+    const uint32_t banked = Coins();
     session().AddEarnedCoins(9);
     auto* lose = windows->ShowWindow<game::LoseWindow>();
     ASSERT_NE(lose, nullptr);
@@ -116,6 +122,7 @@ TEST_F(EndScreensTest, LoseOffersOnlySkipWhichBuildsTheSameLevelAgain) {
     EXPECT_TRUE(IsBuilt(level));
     EXPECT_EQ(game::Save::Progress().LevelId(), level);
     EXPECT_EQ(session().EarnedCoins(), 9);
+    EXPECT_EQ(Coins(), banked);
 }
 
 }  // namespace

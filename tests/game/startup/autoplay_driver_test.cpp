@@ -23,7 +23,7 @@ TEST_P(AutoplayDriverTest, BeatsTheOpponentToTheFinish) {
     EXPECT_GT(lowest, -1.0f) << race.path();
 }
 
-INSTANTIATE_TEST_SUITE_P(RaceLevels, AutoplayDriverTest, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(RaceLevels, AutoplayDriverTest, ::testing::Range(1, 19));
 
 }  // namespace
 }  // namespace game::bot_test

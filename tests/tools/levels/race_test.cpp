@@ -26,6 +26,7 @@ TEST(RaceResultTest, TheLineOfTheRacedLevelGivesTheResult) {
     };
     const Case cases[] = {
         {"level 3 WIN 15.2s\n", true, true, 15.2},
+        {"level 3 WIN 21.4s 17 coins\n", true, true, 21.4},
         {"[info] Triform\nlevel 3 FAIL 19.3s\n[info] Ran 2000 frames.\n", true, false, 19.3},
         // Another level's line, or a line with more around it, is no result for level 3.
         {"level 4 WIN 1.0s\nlevel 13 WIN 1.0s\nthe level 3 WIN 1.0s\n", false, false, 0},

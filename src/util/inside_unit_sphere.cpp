@@ -1,4 +1,4 @@
-#include "loot/inside_unit_sphere.h"
+#include "util/inside_unit_sphere.h"
 
 #include <glm/geometric.hpp>
 
