@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr float kArrived = 0.1f;
+constexpr float kAtTargetWithin = 0.1f;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void ContainerMove::FixedUpdate() {
     if (!isStart) return;
     const engine::Vector3 target = TargetPos();
     engine::Transform& self = transform();
-    if (glm::length(target - self.position()) > kArrived) {
+    if (glm::length(target - self.position()) > kAtTargetWithin) {
         self.SetPosition(engine::MoveTowards(self.position(), target, speed * engine::Time::fixedDeltaTime()));
     }
     if (rotation) {

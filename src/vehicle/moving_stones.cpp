@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr float kArrived = 0.1f;
+constexpr float kRisenWithin = 0.1f;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void MovingStones::Start() {
 void MovingStones::FixedUpdate() {
     if (risen_) return;
     engine::Transform& self = transform();
-    if (glm::length(targetPos - self.position()) > kArrived) {
+    if (glm::length(targetPos - self.position()) > kRisenWithin) {
         self.SetPosition(engine::MoveTowards(self.position(), targetPos, speed * engine::Time::fixedDeltaTime()));
         return;
     }
