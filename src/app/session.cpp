@@ -14,6 +14,7 @@
 #include "loot/coins_counter_window.h"
 #include "save/save.h"
 #include "screens/main_window.h"
+#include "ui/localized_text.h"
 #include "ui/windows_controller.h"
 #include "util/log.h"
 
@@ -48,7 +49,7 @@ engine::Routine Session::LoadLevel(int /*level*/) {
         if (!skipped) skipped = Save::Progress().LevelId();
         Save::Progress().SkipLevel();
     }
-    if (main) main->ShowNotice(skipped ? "Level " + std::to_string(*skipped) + " could not be loaded.\nHere is the next one." : "");
+    if (main) main->ShowNotice(skipped ? TranslateWith("LevelSkipped", std::to_string(*skipped)) : "");
     co_await engine::NextFrame{};
 }
 
