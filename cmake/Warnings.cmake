@@ -4,4 +4,6 @@
 add_library(triform_warnings INTERFACE)
 target_compile_options(triform_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough -Wno-restrict)
+  -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
+  # Clang (the fuzzing build) has no -Wrestrict to turn off.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
