@@ -293,16 +293,19 @@ private:
             return std::shared_ptr<T>(std::move(obj), typed);
         }
     }
-    // Whether obj is a T: one dynamic_cast per concrete class, remembered by its type in a
-    // few slots (a slot holds the type's address, its low bit the answer), since a list
-    // of thousands of items has only a handful of classes.
+    // Whether obj is a T: one dynamic_cast per concrete class, remembered by its class id
+    // in a few slots (a slot holds the id, a bit that it is filled, and the answer), since
+    // a list of thousands of items has only a handful of classes. Keyed by the class id,
+    // one per class by construction; the type_info's address came out the same for
+    // different classes in one test run, which let a wrong class through.
     template <MetaStruct T>
     static bool IsA(const IMetaStruct& obj) {
-        static std::atomic<std::uintptr_t> slots[8]{};
-        const auto key = reinterpret_cast<std::uintptr_t>(&typeid(obj));
-        std::atomic<std::uintptr_t>& slot = slots[(key >> 4) % 8];
-        const std::uintptr_t seen = slot.load(std::memory_order_relaxed);
-        if ((seen & ~std::uintptr_t{1}) == key) return (seen & 1) != 0;
+        static std::atomic<std::uint64_t> slots[8]{};
+        const std::uint32_t id = obj.CLASS_ID();
+        const std::uint64_t key = (std::uint64_t{id} << 2) | 2;
+        std::atomic<std::uint64_t>& slot = slots[id % 8];
+        const std::uint64_t seen = slot.load(std::memory_order_relaxed);
+        if ((seen & ~std::uint64_t{1}) == key) return (seen & 1) != 0;
         const bool is = dynamic_cast<const T*>(&obj) != nullptr;
         slot.store(key | (is ? 1 : 0), std::memory_order_relaxed);
         return is;

@@ -162,6 +162,24 @@ TEST(ConfigBodiesTest, AShopItemOfAnotherClassIsRefused) {
     EXPECT_EQ(ReadConfig(bytes.ToVector(), shop), MetaIoError::GENERIC);
 }
 
+// The class check remembers its answers per class: a right class read first must not let a
+// wrong one through after it in the same list.
+TEST(ConfigBodiesTest, AWrongClassAfterARightOneInTheSameListIsRefused) {
+    ByteBuffer bytes;
+    MsgPackDataWriter w(bytes);
+    for (const MetaIoError err : {w.BeginContainer(4), w.WriteU32(9), w.WriteString("@shop"),
+                                  w.WriteI32(1), w.BeginContainer(2)}) {
+        ASSERT_EQ(err, MetaIoError::NONE);
+    }
+    WriteShopItem(w, 138756830, 50, "Skins/Red");
+    for (const MetaIoError err : {w.BeginContainer(3), w.WriteU32(ConfItemAmount::STATIC_CLASS_ID), w.WriteU32(1),
+                                  w.WriteU32(2), w.EndContainer(), w.EndContainer(), w.EndContainer()}) {
+        ASSERT_EQ(err, MetaIoError::NONE);
+    }
+    ConfBaseShop shop;
+    EXPECT_EQ(ReadConfig(bytes.ToVector(), shop), MetaIoError::GENERIC);
+}
+
 // Checks a fresh T, then one changed by change and reset.
 template <class T, class Change, class Check>
 void ExpectDefaults(Change change, Check check) {
