@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "bench_goal.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void BM_UpdateDispatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
     state.counters["ns_per_dispatch"] = benchmark::Counter(
         static_cast<double>(state.iterations() * kCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchgoal::SetGoals(state, {benchgoal::Below("ns_per_dispatch", 20)});
 }
 BENCHMARK(BM_UpdateDispatch)->Unit(benchmark::kMicrosecond);
 
@@ -47,6 +49,7 @@ void BM_RoutineResume(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
     state.counters["ns_per_resume"] = benchmark::Counter(
         static_cast<double>(state.iterations() * kCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchgoal::SetGoals(state, {benchgoal::Below("ns_per_resume", 50)});
 }
 BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMicrosecond);
 
