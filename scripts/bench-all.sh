@@ -34,7 +34,7 @@ def shown(run):
 def base_name(run):
     return run.get("run_name", run["name"])
 
-header = ("benchmark", "figure", "goal", "anchor in the same run", "met")
+header = ("benchmark", "figure", "goal", "anchor (same run) or note", "met")
 rows = []
 for path in sorted(pathlib.Path(sys.argv[1]).glob("*.json")):
     try:
@@ -42,7 +42,11 @@ for path in sorted(pathlib.Path(sys.argv[1]).glob("*.json")):
     except (ValueError, KeyError):
         rows.append((path.stem, "(no result)", "", "", ""))
         continue
-    times = {base_name(run): run["real_time"] for run in runs}
+    # An anchor is named by its benchmark, with or without its arguments and settings.
+    times = {}
+    for run in runs:
+        times.setdefault(base_name(run), run["real_time"])
+        times.setdefault(base_name(run).split("/")[0], run["real_time"])
     for run in runs:
         name = run["name"]
         time = f'{fmt(run["real_time"])} {run["time_unit"]}'
