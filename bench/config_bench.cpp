@@ -12,6 +12,7 @@
 #include "config/configs.h"
 #include "engine/core/log.h"
 #include "save/hash.h"
+#include "bench_goal.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void BM_ConfigsLoad(benchmark::State& state) {
     }
     state.counters["entries"] = kEntries;
     state.counters["bundle_bytes"] = static_cast<double>(Bundle().size());
+    benchgoal::SetGoals(state, {benchgoal::Below("time", 2)});
 }
 BENCHMARK(BM_ConfigsLoad)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/observable.h"
+#include "bench_goal.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -37,6 +38,7 @@ void ReportAllocations(benchmark::State& state, long before) {
     state.counters["allocs/raise"] =
         benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
                            static_cast<double>(state.iterations()));
+    benchgoal::SetGoals(state, {benchgoal::Below("allocs/raise", 0.001)});
 }
 
 void BM_RaiseFourHandlers(benchmark::State& state) {

@@ -5,10 +5,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "bench_goal.h"
 
 namespace {
 
 constexpr int kCount = 10000;
+// The goals per item as the whole frame's time, in the benchmarks' microseconds (the
+// per-item counters are printed too, but Google Benchmark keeps them in seconds).
+constexpr double FrameGoalMicros(double nanosEach) { return nanosEach * kCount / 1000.0; }
 
 struct Ticker : engine::Component {
     int ticks = 0;
@@ -35,6 +39,7 @@ void BM_UpdateDispatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
     state.counters["ns_per_dispatch"] = benchmark::Counter(
         static_cast<double>(state.iterations() * kCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchgoal::SetGoals(state, {benchgoal::Below("time", FrameGoalMicros(20))}, "20 ns a dispatch");
 }
 BENCHMARK(BM_UpdateDispatch)->Unit(benchmark::kMicrosecond);
 
@@ -47,6 +52,7 @@ void BM_RoutineResume(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
     state.counters["ns_per_resume"] = benchmark::Counter(
         static_cast<double>(state.iterations() * kCount), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    benchgoal::SetGoals(state, {benchgoal::Below("time", FrameGoalMicros(50))}, "50 ns a resume");
 }
 BENCHMARK(BM_RoutineResume)->Unit(benchmark::kMicrosecond);
 

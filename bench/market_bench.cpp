@@ -37,6 +37,7 @@
 #include "startup/game_components.h"
 #include "ui/windows_controller.h"
 #include "util/assets.h"
+#include "bench_goal.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void BM_OpenMarket(benchmark::State& state) {
     }
     state.counters["median_ms"] = benchgpu::Percentile(milliseconds, 0.5);
     state.counters["p95_ms"] = benchgpu::Percentile(milliseconds, 0.95);
+    benchgoal::SetGoals(state, {benchgoal::Below("median_ms", 50)});
     game::Save::Reset();
     game::GameSettings::Reset();
 }

@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "bench_goal.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void BM_EngineLayerStep(benchmark::State& state) {
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                                                        benchmark::Counter::kIs1000);
     state.counters["ball_messages_per_run"] = static_cast<double>(messages) / static_cast<double>(state.iterations());
+    benchgoal::SetGoals(state, {benchgoal::WithinOf(1.15, "BM_BareBulletStep")});
 }
 BENCHMARK(BM_EngineLayerStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

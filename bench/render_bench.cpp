@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
 #include "gpu_frames.h"
+#include "bench_goal.h"
 
 namespace {
 
@@ -36,7 +37,10 @@ void RunFrames(benchmark::State& state, const std::function<void(engine::Scene&)
     state.counters["objects"] = static_cast<double>(renderer.stats().meshInstances);
 }
 
-void BM_DemoSceneFrame(benchmark::State& state) { RunFrames(state, engine::BuildDemoScene); }
+void BM_DemoSceneFrame(benchmark::State& state) {
+    RunFrames(state, engine::BuildDemoScene);
+    benchgoal::SetGoals(state, {benchgoal::Below("median_ms", 8)});
+}
 BENCHMARK(BM_DemoSceneFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BuildCrowd(engine::Scene&) {

@@ -24,6 +24,7 @@
 #include "engine/core/time.h"
 #include "headless_game.h"
 #include "startup/game_runner.h"
+#include "bench_goal.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void BM_OneRaceLevelWithTheBot(benchmark::State& state) {
     std::filesystem::remove_all(data);
     state.counters["level_game_seconds"] = totalGame / static_cast<double>(state.iterations());
     state.counters["times_real_time"] = totalReal > 0 ? totalGame / totalReal : 0;
-    state.counters["goal_times_real_time"] = 500;
+    benchgoal::SetGoals(state, {benchgoal::Above("times_real_time", 500)});
 }
 // 0: the level the progress starts at (level 1).
 BENCHMARK(BM_OneRaceLevelWithTheBot)->Arg(0)->Arg(kBusiestLevel)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -104,7 +105,7 @@ void BM_BusiestLevelDrawnFrame(benchmark::State& state) {
     const auto at = [&](double share) { return frames.empty() ? 0 : frames[static_cast<size_t>(share * (frames.size() - 1))]; };
     state.counters["frame_ms_median"] = at(0.5);
     state.counters["frame_ms_p95"] = at(0.95);
-    state.counters["goal_frame_ms"] = 8;
+    benchgoal::SetGoals(state, {benchgoal::Below("frame_ms_median", 8)});
 }
 BENCHMARK(BM_BusiestLevelDrawnFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -131,7 +132,7 @@ void BM_TwentyLevelsWithTheBot(benchmark::State& state) {
     FrameProfile::SetEnabled(false);
     std::filesystem::remove_all(data);
     state.counters["times_real_time"] = totalReal > 0 ? totalGame / totalReal : 0;
-    state.counters["goal_times_real_time"] = 1500;
+    benchgoal::SetGoals(state, {benchgoal::Above("times_real_time", 1500)});
     // Shares of the real time, in percent; the bot's is part of the components' Update.
     const auto share = [totalReal](double seconds) { return totalReal > 0 ? 100 * seconds / totalReal : 0; };
     state.counters["pct_ui_and_input"] = share(FrameProfile::seconds(FrameProfile::kFrameStart));

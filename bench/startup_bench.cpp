@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "headless_game.h"
 #include "startup/game_runner.h"
+#include "bench_goal.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void BM_ColdStartToMainScreen(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
     state.counters["median_ms"] = Median(milliseconds);
-    state.counters["goal_ms"] = 300;
+    benchgoal::SetGoals(state, {benchgoal::Below("median_ms", 300)});
 }
 BENCHMARK(BM_ColdStartToMainScreen)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);
 

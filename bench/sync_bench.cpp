@@ -24,6 +24,7 @@
 #include "sync/meta.h"
 #include "sync/msgpack_data_reader.h"
 #include "sync/msgpack_data_writer.h"
+#include "bench_goal.h"
 
 
 namespace {
@@ -145,6 +146,7 @@ void BM_SyncRead(benchmark::State& state) {
     }
     if (bag.items->size() != kItems) state.SkipWithError("the engine read a different bag");
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+    benchgoal::SetGoals(state, {benchgoal::WithinOf(0.67, "BM_MsgpackUnpackAndConvert")});
 }
 BENCHMARK(BM_SyncRead);
 
@@ -248,6 +250,7 @@ void BM_SyncWrite(benchmark::State& state) {
     }
     if (out.ToVector() != Bytes()) state.SkipWithError("the engine wrote different bytes");
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(out.size()));
+    benchgoal::SetGoals(state, {benchgoal::WithinOf(1.5, "BM_MsgpackRawPacker")});
 }
 BENCHMARK(BM_SyncWrite);
 

@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
+#include "bench_goal.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void BM_StepTweens(benchmark::State& state) {
     engine::TweenManager& manager = engine::TweenManager::Current();
     manager.Step(kFrame, kFrame);
     for (auto _ : state) manager.Step(kFrame, kFrame);
-    state.SetLabel(state.range(0) == 1 ? "every ease; goal < 500 us" : "game eases; goal < 500 us");
+    benchgoal::SetGoals(state, {benchgoal::Below("time", 500)}, state.range(0) == 1 ? "every ease" : "game eases");
 }
 BENCHMARK(BM_StepTweens)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -24,6 +24,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/window/window.h"
 #include "gpu_frames.h"
+#include "bench_goal.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void BM_LayoutAndDrawList(benchmark::State& state) {
         const auto& lists = screen.ui.BuildDrawLists();
         benchmark::DoNotOptimize(lists.data());
     }
+    benchgoal::SetGoals(state, {benchgoal::Below("time", 2000)});
 }
 BENCHMARK(BM_LayoutAndDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

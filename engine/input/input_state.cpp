@@ -14,25 +14,78 @@ size_t MouseButtonIndex(int button) {
     return static_cast<size_t>(button);
 }
 
-void InputState::PressButton(int button) { buttons_.Press(MouseButtonIndex(button)); }
-void InputState::ReleaseButton(int button) { buttons_.Release(MouseButtonIndex(button)); }
+void InputState::Report(InputEventKind kind, int code, int64_t finger, Vector2 position) {
+    if (listener_) listener_(InputEvent{kind, code, finger, position});
+}
+
+void InputState::MovePointer(Vector2 position) {
+    pointer_ = position;
+    Report(InputEventKind::PointerMove, 0, 0, position);
+}
+
+void InputState::PressButton(int button) {
+    buttons_.Press(MouseButtonIndex(button));
+    Report(InputEventKind::ButtonPress, button);
+}
+
+void InputState::ReleaseButton(int button) {
+    buttons_.Release(MouseButtonIndex(button));
+    Report(InputEventKind::ButtonRelease, button);
+}
 
 void InputState::PressKey(KeyCode key) {
-    if (key != KeyCode::None) keys_.Press(KeyIndex(key));
+    if (key == KeyCode::None) return;
+    keys_.Press(KeyIndex(key));
+    Report(InputEventKind::KeyPress, static_cast<int>(key));
 }
 
 void InputState::ReleaseKey(KeyCode key) {
-    if (key != KeyCode::None) keys_.Release(KeyIndex(key));
+    if (key == KeyCode::None) return;
+    keys_.Release(KeyIndex(key));
+    Report(InputEventKind::KeyRelease, static_cast<int>(key));
+}
+
+void InputState::TouchDown(int64_t deviceFinger, Vector2 position) {
+    touches_.Down(deviceFinger, position);
+    Report(InputEventKind::TouchDown, 0, deviceFinger, position);
+}
+
+void InputState::TouchMove(int64_t deviceFinger, Vector2 position) {
+    touches_.Move(deviceFinger, position);
+    Report(InputEventKind::TouchMove, 0, deviceFinger, position);
+}
+
+void InputState::TouchUp(int64_t deviceFinger, Vector2 position) {
+    touches_.Up(deviceFinger, position);
+    Report(InputEventKind::TouchUp, 0, deviceFinger, position);
+}
+
+void InputState::TouchCancel(int64_t deviceFinger) {
+    touches_.Cancel(deviceFinger);
+    Report(InputEventKind::TouchCancel, 0, deviceFinger);
+}
+
+void InputState::PressGamepadButton(GamepadButton button) {
+    gamepadButtons_.Press(GamepadIndex(button));
+    Report(InputEventKind::GamepadPress, static_cast<int>(button));
+}
+
+void InputState::ReleaseGamepadButton(GamepadButton button) {
+    gamepadButtons_.Release(GamepadIndex(button));
+    Report(InputEventKind::GamepadRelease, static_cast<int>(button));
 }
 
 void InputState::SetGamepadAxis(GamepadAxis axis, float value) {
     const bool trigger = axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger;
-    axes_[static_cast<size_t>(axis)] = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+    value = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+    axes_[static_cast<size_t>(axis)] = value;
+    Report(InputEventKind::GamepadAxis, static_cast<int>(axis), 0, {value, 0});
 }
 
 void InputState::ReleaseGamepad() {
     for (size_t button = 0; button < kGamepadButtonCount; ++button) gamepadButtons_.Release(button);
     axes_.fill(0);
+    Report(InputEventKind::GamepadGone, 0);
 }
 
 void InputState::SetScreenSize(int width, int height) {
@@ -40,8 +93,10 @@ void InputState::SetScreenSize(int width, int height) {
         throw std::out_of_range("screen size: " + std::to_string(width) + "x" + std::to_string(height) +
                                 " is negative");
     }
+    if (width == screenWidth_ && height == screenHeight_) return;  // every pointer event restates it
     screenWidth_ = width;
     screenHeight_ = height;
+    Report(InputEventKind::ScreenSize, width, height);
 }
 
 const Touch& InputState::GetTouch(int index) const {

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/input/button_edges.h"
 #include "engine/input/gamepad.h"
+#include "engine/input/input_event.h"
 #include "engine/input/input_script.h"
 #include "engine/input/key_code.h"
 #include "engine/input/touch.h"
@@ -27,23 +29,27 @@ size_t MouseButtonIndex(int button);
 class InputState {
 public:
     // --- what devices and scripts report ---
-    void MovePointer(Vector2 position) { pointer_ = position; }
+    void MovePointer(Vector2 position);
     // std::out_of_range outside 0..kMouseButtonCount-1.
     void PressButton(int button);
     void ReleaseButton(int button);
     // KeyCode::None (a key the game does not know) is ignored.
     void PressKey(KeyCode key);
     void ReleaseKey(KeyCode key);
-    void TouchDown(int64_t deviceFinger, Vector2 position) { touches_.Down(deviceFinger, position); }
-    void TouchMove(int64_t deviceFinger, Vector2 position) { touches_.Move(deviceFinger, position); }
-    void TouchUp(int64_t deviceFinger, Vector2 position) { touches_.Up(deviceFinger, position); }
-    void TouchCancel(int64_t deviceFinger) { touches_.Cancel(deviceFinger); }
-    void PressGamepadButton(GamepadButton button) { gamepadButtons_.Press(GamepadIndex(button)); }
-    void ReleaseGamepadButton(GamepadButton button) { gamepadButtons_.Release(GamepadIndex(button)); }
+    void TouchDown(int64_t deviceFinger, Vector2 position);
+    void TouchMove(int64_t deviceFinger, Vector2 position);
+    void TouchUp(int64_t deviceFinger, Vector2 position);
+    void TouchCancel(int64_t deviceFinger);
+    void PressGamepadButton(GamepadButton button);
+    void ReleaseGamepadButton(GamepadButton button);
     // Clamped to the axis's range (-1..1, triggers 0..1).
     void SetGamepadAxis(GamepadAxis axis, float value);
     // A pad went away: its buttons are let go and its sticks centred.
     void ReleaseGamepad();
+
+    // Hears every change above as it is made, devices' and scripts' alike (a recording
+    // of the run); none: nobody listens.
+    void SetEventListener(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
 
     // The window's size in pixels, which turns the devices' top-down rows into bottom-up y.
     void SetScreenSize(int width, int height);
@@ -87,6 +93,7 @@ private:
     static size_t KeyIndex(KeyCode key) { return static_cast<size_t>(key); }
     static size_t GamepadIndex(GamepadButton button) { return static_cast<size_t>(button); }
     void AdvanceScript(double unscaledTime);
+    void Report(InputEventKind kind, int code, int64_t finger = 0, Vector2 position = {0, 0});
 
     Vector2 pointer_{0, 0};
     Vector2 framePointer_{0, 0};
@@ -99,6 +106,7 @@ private:
     int screenWidth_ = 0;
     int screenHeight_ = 0;
 
+    std::function<void(const InputEvent&)> listener_;
     std::optional<InputScript> script_;
     long long scriptFrame_ = -1;  // -1 until the script's first frame
     double scriptStart_ = 0;

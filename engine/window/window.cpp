@@ -169,8 +169,12 @@ void Window::HandleEvent(const SDL_Event& event) {
         Application::RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                if (followsFocus_) Application::NotifyFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                if (followsFocus_) Application::NotifyFocus(false);
+                break;
             // The close button of the window itself, also when SDL would not turn it into
             // SDL_QUIT (more windows, or the hint that keeps the program running).
             case SDL_WINDOWEVENT_CLOSE: Application::RequestQuit(); break;

@@ -72,6 +72,9 @@ public:
     // Every SDL event is handed to each listener, in the order they were added, after the
     // window has taken what it needs from it.
     void AddEventListener(EventListener listener) { listeners_.push_back(std::move(listener)); }
+    // Whether gaining and losing the desktop's focus pauses the game (on unless a replay
+    // plays the recorded focus changes instead).
+    void SetFollowsFocus(bool follows) { followsFocus_ = follows; }
     // Shows the frame just drawn.
     void SwapBuffers();
 
@@ -95,6 +98,7 @@ private:
     bool vsync_ = false;
     bool hidden_ = false;
     bool fullscreen_ = false;
+    bool followsFocus_ = true;
     WindowPlacement windowed_;
 };
 

@@ -71,6 +71,7 @@ void AutoplayBot::Update() {
         if (ButtonToPress() || waitedEnough) engine::Application::RequestQuit(brokenLevels_ > 0 ? 1 : 0);
         return;
     }
+    if (watchOnly) return;
     if (engine::Button* button = ButtonToPress()) {
         if (hand_.held()) hand_.Release();
         const engine::Rect area = button->GetComponent<engine::RectTransform>()->WorldRect();

@@ -32,6 +32,8 @@ public:
     std::function<void(const std::string&)> report;
     // Drives the vehicle in a race; none: the bot never touches the controls.
     std::unique_ptr<BotDriver> driver;
+    // Presses nothing at all, only reports (a replay plays the recorded presses).
+    bool watchOnly = false;
 
     int finishedLevels() const { return finished_; }
 

@@ -39,6 +39,9 @@
 #include "generated/configs.h"
 #include "startup/autoplay_bot.h"
 #include "startup/game_components.h"
+#include "startup/input_recorder.h"
+#include "startup/input_replayer.h"
+#include "startup/replay_file.h"
 #include "startup/run_digest.h"
 #include "startup/window_placement.h"
 #include "ui/ui_demo_scene.h"
@@ -102,14 +105,41 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, const s
     return std::make_unique<engine::Window>(settings);
 }
 
-// The bot plays from the first frame on, kept across the scene loads of start-up.
-void StartBot(BotProfile profile, std::optional<int> levels) {
+// The bot plays from the first frame on, kept across the scene loads of start-up. Without
+// a profile it only watches and reports the levels (a replay presses for it).
+void StartBot(std::optional<BotProfile> profile, std::optional<int> levels) {
     auto* holder = engine::GameObject::Create("Autoplay");
     engine::GameObject::DontDestroyOnLoad(holder);
     auto* bot = holder->AddComponent<AutoplayBot>();
     bot->levels = levels;
-    bot->driver = MakeBotDriver(profile);
+    bot->watchOnly = !profile;
+    if (profile) bot->driver = MakeBotDriver(*profile);
     bot->report = [](const std::string& line) { std::cout << line << std::endl; };
+}
+
+// A replay plays the run it recorded: its seed, frame time, screen and start level, for
+// as many frames as that run lasted.
+void TakeReplaySettings(const Replay& replay, LaunchOptions& options) {
+    options.seed = replay.seed;
+    options.fixedDeltaTime = replay.frameTime;
+    options.width = replay.width;
+    options.height = replay.height;
+    options.sizeGiven = true;
+    options.startLevel = replay.startLevel;
+    options.frames = replay.frames;
+}
+
+Replay RecordingHeader(const LaunchOptions& options, uint32_t seed) {
+    Replay header;
+    header.version = TRIFORM_VERSION;
+    header.seed = seed;
+    header.frameTime = *options.fixedDeltaTime;
+    header.width = options.width;
+    header.height = options.height;
+    header.startLevel = options.startLevel;
+    header.bot = options.autoplay;
+    header.levels = options.levels;
+    return header;
 }
 
 // The taps asked for on the command line, as a finger would make them on this screen.
@@ -170,35 +200,40 @@ std::unique_ptr<engine::LogFile> OpenRunLog(const LaunchOptions& options) {
 }  // namespace
 
 GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
-    engine::Logger::SetThreshold(options.logLevel);
-    ConfigureApplication(options);
+    engine::Logger::SetThreshold(options_.logLevel);
+    std::optional<Replay> replay;
+    if (!options_.replayPath.empty()) {
+        replay = LoadReplay(options_.replayPath, TRIFORM_VERSION);
+        TakeReplaySettings(*replay, options_);
+    }
+    ConfigureApplication(options_);
     // With a fixed frame time a run must repeat itself, so background results land on
     // fixed frames however fast the workers are.
-    engine::TaskPool::SetLockstep(options.fixedDeltaTime.has_value());
-    engine::TaskPool::SetWorkerDelay(std::chrono::milliseconds(options.slowWorkersMs));
-    const uint32_t seed = ChooseSeed(options);
+    engine::TaskPool::SetLockstep(options_.fixedDeltaTime.has_value());
+    engine::TaskPool::SetWorkerDelay(std::chrono::milliseconds(options_.slowWorkersMs));
+    const uint32_t seed = ChooseSeed(options_);
     engine::Random::InitState(seed);
     engine::LogInfo("Triform " + std::string(TRIFORM_VERSION) + ", seed " + std::to_string(seed));
-    engine::Screen::SetSize(options.width, options.height);
+    engine::Screen::SetSize(options_.width, options_.height);
 
     const auto data_dir = engine::Application::PersistentDataPath();
     engine::LogInfo("Data folder: " + data_dir.string());
     // A bad settings file stops the game here, with the setting named, before any use.
     Settings::LoadOverrides(data_dir / Settings::kFileName);
     const std::filesystem::path assets =
-        options.assetsDir.empty() ? DefaultAssetsDir()
-                                   : std::filesystem::path(options.assetsDir);
+        options_.assetsDir.empty() ? DefaultAssetsDir()
+                                   : std::filesystem::path(options_.assetsDir);
     engine::LogInfo("Assets: " + assets.string());
     engine::Resources::SetRoot(assets / "Resources");
     RegisterAllComponents();
     engine::Font::SetDefaultFile(assets / "Fonts" / "DejaVuSans.ttf");
     engine::LayerTable::SetActive(engine::LayerTable::FromFile(assets / "ProjectSettings" / "layers.json"));
-    if (options.startLevel) RequireCatalogueLevel(*options.startLevel);
-    G::SetStartLevel(options.startLevel);
+    if (options_.startLevel) RequireCatalogueLevel(*options_.startLevel);
+    G::SetStartLevel(options_.startLevel);
 
     engine::PlayerPrefs::Open(data_dir);
     try {
-        window_ = OpenWindow(options, assets);
+        window_ = OpenWindow(options_, assets);
     } catch (const std::runtime_error& error) {
         engine::PlayerPrefs::Close();
         throw std::runtime_error(std::string(error.what()) + " (run with --headless to play without a display)");
@@ -208,25 +243,33 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     if (window_) {
         renderer_ = std::make_unique<engine::Renderer>(*engine_, *window_);
         // Events are pumped before the input's own frame-start hook fixes what the frame sees.
-        window_->AddEventListener([](const SDL_Event& event) { engine::FeedSdlEvent(event); });
+        // A replay plays its own input: the player's hands and focus change nothing.
+        if (replay) {
+            window_->SetFollowsFocus(false);
+        } else {
+            window_->AddEventListener([](const SDL_Event& event) { engine::FeedSdlEvent(event); });
+        }
         engine_->AddFrameStartHook([this] { window_->PumpEvents(); });
     }
-    if (!options.digestPath.empty()) digest_ = std::make_unique<RunDigest>(*engine_, options.digestPath);
-    engine::Input::Install(*engine_);
+    if (!options_.digestPath.empty()) digest_ = std::make_unique<RunDigest>(*engine_, options_.digestPath);
+    if (replay) replayer_ = std::make_unique<InputReplayer>(*engine_, std::move(*replay));
+    engine::InputState& input = engine::Input::Install(*engine_);
+    if (!options_.recordPath.empty()) recorder_ = std::make_unique<InputRecorder>(*engine_, input, RecordingHeader(options_, seed));
     if (!window_) {
         // Without a window the screens are still laid out at the asked size, so a scripted
         // tap lands where it would on that phone.
         engine::UiSystem::Install(*engine_).SetScreenSize(
-            {static_cast<float>(options.width), static_cast<float>(options.height)});
+            {static_cast<float>(options_.width), static_cast<float>(options_.height)});
     }
     // A headless run never looks for a sound card; playback still follows the frames.
-    engine::AudioSystem::Install(*engine_, {.output = options.headless ? engine::AudioOutput::Silent
+    engine::AudioSystem::Install(*engine_, {.output = options_.headless ? engine::AudioOutput::Silent
                                                                         : engine::AudioOutput::Device});
     engine::TweenManager::Install(*engine_);
     BuildScenes(engine_->scenes());
-    engine_->scenes().LoadScene(FirstScene(options));
-    if (options.autoplay) StartBot(*options.autoplay, options.levels);
-    PlayTaps(options);
+    engine_->scenes().LoadScene(FirstScene(options_));
+    if (options_.autoplay) StartBot(*options_.autoplay, options_.levels);
+    if (replayer_) StartBot(std::nullopt, std::nullopt);
+    PlayTaps(options_);
     last_ = SteadyClock::now();
 }
 
@@ -237,17 +280,22 @@ GameRunner::~GameRunner() {
 bool GameRunner::RunFrame() {
     if ((options_.frames && frames_ >= *options_.frames) || engine::Application::QuitRequested()) return false;
     ++frames_;
+    const auto now = SteadyClock::now();
+    double budget = kTargetFrameSeconds;
     if (options_.fixedDeltaTime) {
         engine_->Frame(*options_.fixedDeltaTime);
-        return true;
+        // Unwatched, a fixed-time run goes as fast as it can; a person watching (recording
+        // or replaying in a window) sees it at its own pace.
+        if (!window_ || window_->hidden()) return true;
+        budget = *options_.fixedDeltaTime;
+    } else {
+        const double elapsed = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        engine_->Frame(elapsed);
     }
-    const auto now = SteadyClock::now();
-    const double elapsed = std::chrono::duration<double>(now - last_).count();
-    last_ = now;
-    engine_->Frame(elapsed);
     const auto spent = SteadyClock::now() - now;
-    const auto budget = std::chrono::duration<double>(kTargetFrameSeconds);
-    if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    const auto pace = std::chrono::duration<double>(budget);
+    if (spent < pace) std::this_thread::sleep_for(pace - spent);
     return true;
 }
 
@@ -262,6 +310,15 @@ int GameRunner::Finish() {
         exitCode = std::max(exitCode, WriteScreenshot(renderer_.get(), options_.screenshotPath));
     }
     if (window_ && !window_->hidden()) SaveWindowPlacement(window_->placement());
+    if (recorder_) {
+        try {
+            recorder_->Save(options_.recordPath, frames_);
+            engine::LogInfo("Replay written to " + options_.recordPath);
+        } catch (const std::runtime_error& error) {
+            engine::LogError(error.what());
+            exitCode = std::max(exitCode, 1);
+        }
+    }
     engine::PlayerPrefs::Close();
     return exitCode;
 }

@@ -17,12 +17,15 @@ class Window;
 
 namespace game {
 
+class InputRecorder;
+class InputReplayer;
 class RunDigest;
 
 class GameRunner {
 public:
     // Configures the application, the resources and the engine and loads the first
-    // scene. Throws std::runtime_error when the window cannot be opened.
+    // scene. Throws std::runtime_error when the window cannot be opened, and ReplayError
+    // for a replay that cannot be played.
     explicit GameRunner(const LaunchOptions& options);
     ~GameRunner();
     GameRunner(const GameRunner&) = delete;
@@ -45,6 +48,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<RunDigest> digest_;
+    std::unique_ptr<InputRecorder> recorder_;
+    std::unique_ptr<InputReplayer> replayer_;
     int64_t frames_ = 0;
     std::chrono::steady_clock::time_point last_;
     bool finished_ = false;

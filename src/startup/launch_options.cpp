@@ -72,6 +72,14 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     cli.add_option("--digest", options.digestPath,
                    "Write a fingerprint of every frame to FILE, to compare two runs")
         ->type_name("FILE");
+    auto* record_opt = cli.add_option("--record", options.recordPath,
+                                      "Write the run's input (presses, touches, keys, pad, focus) to FILE as a "
+                                      "replay; the run goes at a fixed frame time (1/60 s unless --fixed-dt)")
+                           ->type_name("FILE");
+    auto* replay_opt = cli.add_option("--replay", options.replayPath,
+                                      "Play back the run recorded in FILE, with its seed, frame time, size and level")
+                           ->type_name("FILE")
+                           ->excludes(record_opt);
     cli.add_option("--slow-workers", options.slowWorkersMs,
                    "Make every background job wait MS milliseconds first (shows that timing changes nothing)")
         ->type_name("MS")
@@ -87,6 +95,12 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     cli.add_option("--log-level", log_level, "What the terminal shows: debug, info, warning (the default), error or off; "
                    "the log file in the data folder keeps info and above")
         ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}));
+
+    // A replay brings its own input and settings.
+    for (CLI::Option* own : {width_opt, height_opt, frames_opt, dt_opt, seed_opt, autoplay_opt, levels_opt,
+                             start_level_opt, cli.get_option("--tap")}) {
+        replay_opt->excludes(own);
+    }
 
     try {
         cli.parse(argc, argv);
@@ -113,6 +127,8 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     // Nobody watches a headless bot: it plays at 60 frames a second of game time, as fast
     // as the machine can.
     if (options.autoplay && options.headless && !options.fixedDeltaTime) options.fixedDeltaTime = 1.0 / 60.0;
+    // A recorded run must repeat itself, which a frame time taken from the clock would not.
+    if (record_opt->count() > 0 && !options.fixedDeltaTime) options.fixedDeltaTime = 1.0 / 60.0;
     options.logLevel = *engine::ParseLogLevel(log_level);
     for (const std::string& tap : taps) options.taps.push_back(*ParseScreenTap(tap));
     return {options, 0};

@@ -43,6 +43,8 @@ struct LaunchOptions {
     std::string dataDir;                   // empty: the platform default
     std::string assetsDir;                 // empty: the installed assets
     std::string digestPath;                // empty: none; else a fingerprint of every frame goes there
+    std::string recordPath;                // empty: none; else the run's input is written there as a replay
+    std::string replayPath;                // empty: none; else the run plays this replay back
     int slowWorkersMs = 0;                 // each background job first sleeps this long
     engine::LogLevel logLevel = engine::LogLevel::Warning;  // what the terminal shows
     // Scripted taps: a player's session played without a bot (pictures, end-to-end tests).

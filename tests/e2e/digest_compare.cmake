@@ -1,0 +1,22 @@
+# require_same_frames(EXPECTED ACTUAL WHO REFERENCE): fails unless the digest lines in the
+# lists EXPECTED and ACTUAL are the same, naming the first frame where WHO parts from
+# REFERENCE, or which of them stopped sooner.
+function(require_same_frames expected actual who reference)
+  if("${${actual}}" STREQUAL "${${expected}}")
+    return()
+  endif()
+  list(LENGTH ${expected} expected_count)
+  list(LENGTH ${actual} actual_count)
+  set(index 0)
+  foreach(line IN LISTS ${actual})
+    if(index GREATER_EQUAL expected_count)
+      message(FATAL_ERROR "${who} ran past ${reference}'s last frame (${expected_count} frames): ${line}")
+    endif()
+    list(GET ${expected} ${index} wanted)
+    if(NOT line STREQUAL wanted)
+      message(FATAL_ERROR "${who} parts from ${reference} at \"${line}\" (${reference}: \"${wanted}\")")
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  message(FATAL_ERROR "${who} stopped after ${actual_count} frames, ${reference} after ${expected_count}")
+endfunction()
