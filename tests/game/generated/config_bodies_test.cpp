@@ -120,13 +120,18 @@ void WriteShopItem(MsgPackDataWriter& w, uint32_t class_id, uint32_t price,
     }
 }
 
+// A skin shop's fields up to its list of count items.
+void WriteShopHead(MsgPackDataWriter& w, uint32_t count) {
+    for (const MetaIoError err : {w.BeginContainer(4), w.WriteU32(9), w.WriteString("@shop"),
+                                  w.WriteI32(1), w.BeginContainer(count)}) {
+        ASSERT_EQ(err, MetaIoError::NONE);
+    }
+}
+
 TEST(ConfigBodiesTest, ShopItemsBecomeTheClassTheirIdNames) {
     ByteBuffer bytes;
     MsgPackDataWriter w(bytes);
-    for (const MetaIoError err : {w.BeginContainer(4), w.WriteU32(9), w.WriteString("@shop"),
-                                  w.WriteI32(1), w.BeginContainer(2)}) {
-        ASSERT_EQ(err, MetaIoError::NONE);
-    }
+    WriteShopHead(w, 2);
     WriteShopItem(w, 138756830, 50, "Skins/Red");
     WriteShopItem(w, 260977717, 70, "Boxes/Key");
     ASSERT_EQ(w.EndContainer(), MetaIoError::NONE);
@@ -167,10 +172,7 @@ TEST(ConfigBodiesTest, AShopItemOfAnotherClassIsRefused) {
 TEST(ConfigBodiesTest, AWrongClassAfterARightOneInTheSameListIsRefused) {
     ByteBuffer bytes;
     MsgPackDataWriter w(bytes);
-    for (const MetaIoError err : {w.BeginContainer(4), w.WriteU32(9), w.WriteString("@shop"),
-                                  w.WriteI32(1), w.BeginContainer(2)}) {
-        ASSERT_EQ(err, MetaIoError::NONE);
-    }
+    WriteShopHead(w, 2);
     WriteShopItem(w, 138756830, 50, "Skins/Red");
     for (const MetaIoError err : {w.BeginContainer(3), w.WriteU32(ConfItemAmount::STATIC_CLASS_ID), w.WriteU32(1),
                                   w.WriteU32(2), w.EndContainer(), w.EndContainer(), w.EndContainer()}) {
