@@ -48,7 +48,7 @@ engine::Routine Session::LoadLevel(int /*level*/) {
         if (!skipped) skipped = Save::Progress().LevelId();
         Save::Progress().SkipLevel();
     }
-    if (main) main->ShowNotice(skipped ? "Level " + std::to_string(*skipped) + " could not be loaded.\nHere is the next one." : "");
+    if (main) main->ShowNotice(skipped ? MainWindow::SkippedLevelNotice(*skipped) : "");
     co_await engine::NextFrame{};
 }
 

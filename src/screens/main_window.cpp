@@ -27,6 +27,11 @@ void MainWindow::ShowNotice(const std::string& text) {
     if (!_notice) return;
     _notice->SetText(text);
     SetObjectActive(_notice.Get(), !text.empty());
+    if (_hint) SetObjectActive(_hint.Get(), text.empty());
+}
+
+std::string MainWindow::SkippedLevelNotice(uint32_t level) {
+    return "Level " + std::to_string(level) + " could not be loaded.\nHere is the next one.";
 }
 
 void MainWindow::OnShop() {
@@ -65,7 +70,8 @@ void MainWindow::RegisterFields() {
         .Field("_playButton", &MainWindow::_playButton)
         .Field("_shopButton", &MainWindow::_shopButton)
         .Field("_settingsButton", &MainWindow::_settingsButton)
-        .Field("_notice", &MainWindow::_notice);
+        .Field("_notice", &MainWindow::_notice)
+        .Field("_hint", &MainWindow::_hint);
 }
 
 }  // namespace game
