@@ -1,6 +1,7 @@
 #include "engine/audio/wav_clip.h"
 
 #include <SDL_audio.h>
+#include <SDL_rwops.h>
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/platform/file_io.h"
 
 namespace engine {
 namespace {
@@ -27,7 +30,12 @@ ClipPtr LoadWavClip(const std::filesystem::path& path, int sampleRate) {
     SDL_AudioSpec spec{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &raw, &length)) Fail(path, SDL_GetError());
+    // Read by the engine's reader, so that a FIFO, a device or a huge file is refused
+    // before SDL sees it.
+    std::string file;
+    if (const IoResult read = ReadWholeFile(path, file, kMaxResourceBytes); !read.Ok()) Fail(path, read.message);
+    SDL_RWops* memory = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!memory || !SDL_LoadWAV_RW(memory, 1, &spec, &raw, &length)) Fail(path, SDL_GetError());
     const std::unique_ptr<Uint8, WavFree> wav(raw);
 
     const int channels = spec.channels == 1 ? 1 : 2;

@@ -1,9 +1,8 @@
 #include "engine/physics/layer_mask.h"
 
+#include "engine/platform/file_io.h"
 #include "engine/templates/field_source.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -77,11 +76,11 @@ LayerTable::LayerTable() {
 }
 
 LayerTable LayerTable::FromFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Layer table " + path.string() + ": the file cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromJson(text.str(), "Layer table " + path.string());
+    std::string text;
+    if (const IoResult read = ReadWholeFile(path, text, kMaxSmallFileBytes); !read.Ok()) {
+        throw std::runtime_error("Layer table " + path.string() + ": " + read.message);
+    }
+    return FromJson(text, "Layer table " + path.string());
 }
 
 LayerTable LayerTable::FromJson(std::string_view text, const std::string& origin) {

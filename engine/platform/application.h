@@ -30,9 +30,10 @@ public:
     static std::string Version();
 
     // The same on every run of this installation: derived from the machine id when there
-    // is one, else a random id created once and kept in "device_id" in the data folder.
-    // 32 lower-case hex digits.
+    // is one, else a random id created once and kept in kDeviceIdFileName in the data
+    // folder. 32 lower-case hex digits.
     static std::string DeviceUniqueIdentifier();
+    static constexpr const char* kDeviceIdFileName = "device_id";
 
     // Opens an http:// or https:// address in the desktop's browser, without a shell;
     // anything else is refused and logged. Returns whether the browser launcher started.

@@ -1,13 +1,13 @@
 #include "engine/ui/font.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
+
+#include "engine/platform/file_io.h"
 
 namespace engine {
 namespace {
@@ -50,11 +50,11 @@ Font& Font::Default() {
     static std::unique_ptr<Font> font;
     static std::filesystem::path loadedFrom;
     if (!font || loadedFrom != DefaultFile()) {
-        std::ifstream in(DefaultFile(), std::ios::binary);
-        if (!in) throw std::runtime_error("the default font \"" + DefaultFile().string() + "\" cannot be read");
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        font = std::make_unique<Font>(DefaultFile().stem().string(), bytes.str());
+        std::string bytes;
+        if (const IoResult read = ReadWholeFile(DefaultFile(), bytes, kMaxResourceBytes); !read.Ok()) {
+            throw std::runtime_error("the default font cannot be read: " + read.message);
+        }
+        font = std::make_unique<Font>(DefaultFile().stem().string(), bytes);
         loadedFrom = DefaultFile();
     }
     return *font;

@@ -14,7 +14,6 @@
 #include "loot/coins_counter_window.h"
 #include "save/save.h"
 #include "screens/main_window.h"
-#include "ui/localized_text.h"
 #include "ui/windows_controller.h"
 #include "util/log.h"
 
@@ -49,7 +48,7 @@ engine::Routine Session::LoadLevel(int /*level*/) {
         if (!skipped) skipped = Save::Progress().LevelId();
         Save::Progress().SkipLevel();
     }
-    if (main) main->ShowNotice(skipped ? TranslateWith("LevelSkipped", std::to_string(*skipped)) : "");
+    if (main) main->ShowNotice(skipped ? MainWindow::SkippedLevelNotice(*skipped) : "");
     co_await engine::NextFrame{};
 }
 

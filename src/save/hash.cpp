@@ -3,9 +3,10 @@
 #include <zlib.h>
 
 #include <array>
-#include <fstream>
 #include <istream>
 #include <string>
+
+#include "engine/platform/file_io.h"
 
 #include "util/io_exception.h"
 #include "util/log.h"
@@ -88,9 +89,11 @@ uint32_t Hash::CRC32(std::istream& stream) {
 }
 
 uint32_t Hash::CRC32File(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw IOException("Hash.CRC32File: cannot open " + path.string());
-    return CRC32(file);
+    std::string bytes;
+    if (const engine::IoResult read = engine::ReadWholeFile(path, bytes, kMaxHashedFileBytes); !read.Ok()) {
+        throw IOException("Hash.CRC32File: " + read.message);
+    }
+    return CRC32(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 bool Hash::CheckFileCRC32(const std::filesystem::path& path, uint32_t crc) {

@@ -3,6 +3,7 @@
 // streams and files, and their 28- and 20-bit forms. Config string ids are looked up by
 // the CRC-32 of their text, and class ids are the CRC-28 of the class name.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -22,7 +23,9 @@ public:
     static uint32_t CRC32(std::span<const uint8_t> bytes);
     // The stream from its position to its end; IOException when reading fails.
     static uint32_t CRC32(std::istream& stream);
-    // The whole file; IOException when it cannot be read.
+    // The whole file; IOException when it cannot be read. Only a regular file of at most
+    // kMaxHashedFileBytes is read (the largest the game reads, a config bundle).
+    static constexpr std::size_t kMaxHashedFileBytes = std::size_t{64} << 20;
     static uint32_t CRC32File(const std::filesystem::path& path);
 
     static uint32_t CRC28(std::string_view text) { return CRC32(text) & kLow28Bits; }

@@ -10,6 +10,7 @@
 #include "market/market_ui.h"
 #include "rewards/set_object_active.h"
 #include "screens/settings_window.h"
+#include "ui/localized_text.h"
 #include "ui/windows_controller.h"
 #include "util/format.h"
 #include "util/game_exception.h"
@@ -27,6 +28,11 @@ void MainWindow::ShowNotice(const std::string& text) {
     if (!_notice) return;
     _notice->SetText(text);
     SetObjectActive(_notice.Get(), !text.empty());
+    if (_hint) SetObjectActive(_hint.Get(), text.empty());
+}
+
+std::string MainWindow::SkippedLevelNotice(uint32_t level) {
+    return TranslateWith("LevelSkipped", std::to_string(level));
 }
 
 void MainWindow::OnShop() {
@@ -65,7 +71,8 @@ void MainWindow::RegisterFields() {
         .Field("_playButton", &MainWindow::_playButton)
         .Field("_shopButton", &MainWindow::_shopButton)
         .Field("_settingsButton", &MainWindow::_settingsButton)
-        .Field("_notice", &MainWindow::_notice);
+        .Field("_notice", &MainWindow::_notice)
+        .Field("_hint", &MainWindow::_hint);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // Shop opens the market and Settings the settings.
 
 #include "engine/core/object.h"
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -20,12 +21,16 @@ public:
     engine::Ref<engine::Button> _playButton;
     engine::Ref<engine::Button> _shopButton;
     engine::Ref<engine::Button> _settingsButton;
-    // A line above Play telling the player why the level is not the one they expected;
-    // its object is shown only while there is something to tell.
+    // A line telling the player why the level is not the one they expected; its object is
+    // shown only while there is something to tell, in place of the control hint (a phone
+    // on its side has no room for both above the shop and buff row).
     engine::Ref<engine::Text> _notice;
+    engine::Ref<engine::Text> _hint;
 
-    // Shows text in the notice, or hides the notice when text is empty.
+    // Shows text in the notice instead of the hint, or hides the notice when text is empty.
     void ShowNotice(const std::string& text);
+    // What the notice says when level could not be built and the next one is offered.
+    static std::string SkippedLevelNotice(uint32_t level);
 
 protected:
     void OnInit() override;

@@ -37,6 +37,7 @@
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
 #include "generated/configs.h"
+#include "services/analytics_journal.h"
 #include "startup/autoplay_bot.h"
 #include "startup/game_components.h"
 #include "startup/input_recorder.h"
@@ -185,11 +186,14 @@ void ConfigureApplication(const LaunchOptions& options) {
     engine::Application::Configure(app_config);
 }
 
+// The data folder's subfolder of run logs.
+constexpr const char* kRunLogFolder = "logs";
+
 // The run's log file in the data folder, at info level (debug too when the terminal asks
 // for it). A game that cannot keep one still plays, and says why on the terminal.
 std::unique_ptr<engine::LogFile> OpenRunLog(const LaunchOptions& options) {
     try {
-        const auto folder = engine::Application::PersistentDataPath() / "logs";
+        const auto folder = engine::Application::PersistentDataPath() / kRunLogFolder;
         return std::make_unique<engine::LogFile>(folder, std::min(options.logLevel, engine::LogLevel::Info));
     } catch (const std::runtime_error& error) {
         engine::LogWarning(error.what());
@@ -219,7 +223,8 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     const auto data_dir = engine::Application::PersistentDataPath();
     engine::LogInfo("Data folder: " + data_dir.string());
     // A bad settings file stops the game here, with the setting named, before any use.
-    Settings::LoadOverrides(data_dir / Settings::kFileName);
+    Settings::LoadOverrides(data_dir / Settings::kFileName,
+                            {kRunLogFolder, AnalyticsJournal::FILE_NAME, engine::Application::kDeviceIdFileName});
     const std::filesystem::path assets =
         options_.assetsDir.empty() ? DefaultAssetsDir()
                                    : std::filesystem::path(options_.assetsDir);

@@ -1,5 +1,6 @@
 #include "util/settings.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <nlohmann/json.hpp>
@@ -91,20 +92,22 @@ Value Convert(const std::filesystem::path& file, const Entry& entry, const nlohm
 // The save lives in the data folder under a name of its own: a path could write the
 // player's progress anywhere, and another file's name would have the two overwrite each
 // other.
-void CheckDataFileName(const std::filesystem::path& file, const std::string& name) {
+void CheckDataFileName(const std::filesystem::path& file, const std::string& name,
+                       const std::vector<std::string>& other_data_files) {
     const std::string why = "DATA_FILE must be a plain file name in the data folder, not \"" + name + "\"";
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
         name.find('\0') != std::string::npos) {
         Fail(file, why);
     }
-    if (name == engine::PlayerPrefs::kFileName || name == Settings::kFileName) {
+    if (name == engine::PlayerPrefs::kFileName || name == Settings::kFileName ||
+        std::find(other_data_files.begin(), other_data_files.end(), name) != other_data_files.end()) {
         Fail(file, "DATA_FILE must not be \"" + name + "\", the name of another file of the game");
     }
 }
 
 }  // namespace
 
-void Settings::LoadOverrides(const std::filesystem::path& file) {
+void Settings::LoadOverrides(const std::filesystem::path& file, const std::vector<std::string>& other_data_files) {
     std::string text;
     const engine::IoResult read = engine::ReadWholeFile(file, text, kMaxFileBytes);
     if (read.errorNumber == ENOENT) return;
@@ -123,7 +126,7 @@ void Settings::LoadOverrides(const std::filesystem::path& file) {
         }
         if (!found) Fail(file, "unknown setting \"" + key + "\"");
         Value converted = Convert(file, *found, value);
-        if (found->slot == Slot(&Settings::DATA_FILE)) CheckDataFileName(file, std::get<std::string>(converted));
+        if (found->slot == Slot(&Settings::DATA_FILE)) CheckDataFileName(file, std::get<std::string>(converted), other_data_files);
         changes.emplace_back(found, std::move(converted));
     }
     for (const auto& [entry, value] : changes) Assign(*entry, value);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "util/game_exception.h"
 
@@ -57,8 +58,10 @@ struct Settings {
     // Applies the values of the settings file when it exists. Unknown names, values of
     // the wrong type, malformed JSON, a DATA_FILE that is not a plain file name of its own
     // in the data folder, and a file that is not a regular one or is too big throw
-    // SettingsException, and then nothing is changed.
-    static void LoadOverrides(const std::filesystem::path& file);
+    // SettingsException, and then nothing is changed. other_data_files names what else the
+    // game keeps in the data folder (besides the preferences and this file), which the
+    // save may not take the name of either.
+    static void LoadOverrides(const std::filesystem::path& file, const std::vector<std::string>& other_data_files = {});
     // Every setting back to its built-in default.
     static void RestoreDefaults();
 };

@@ -46,9 +46,9 @@ std::string EntryName(std::size_t index, const ConfEntry& entry) {
 }
 
 // The loader says what went wrong in an entry's body, not where; reading the body as the
-// tool reads one names the field. "" when the body is not stored in the bundle itself
-// or reads without fault.
-std::string FieldAtFault(const std::string& bundle, const ConfEntry& entry) {
+// tool reads one names the field. The body may be stored in the bundle (plain or LZ4) or
+// in a file it references below folder. "" when the body cannot be had or reads without fault.
+std::string FieldAtFault(const std::string& bundle, const std::filesystem::path& folder, const ConfEntry& entry) {
     const TypeInfo* type = AutogenBundle::FindType(entry.class_id);
     if (!type || entry.stream_pos < 0 || entry.stream_size < 0 ||
         entry.stream_pos + entry.stream_size > static_cast<int64_t>(bundle.size())) {
@@ -57,8 +57,11 @@ std::string FieldAtFault(const std::string& bundle, const ConfEntry& entry) {
     const std::span<const uint8_t> stored(reinterpret_cast<const uint8_t*>(bundle.data()) + entry.stream_pos,
                                           static_cast<std::size_t>(entry.stream_size));
     EntryBody body{stored, {}};
+    std::string referenced;
     if (entry.format == ConfEntry::FMT_LZ4) {
         body = DecodeLz4Body(stored, entry.id);
+    } else if (entry.format == ConfEntry::FMT_FILE_REF) {
+        body = ReadReferencedFile(stored, folder, entry.id, referenced);
     } else if (entry.format != ConfEntry::FMT_BIN) {
         return {};
     }
@@ -81,7 +84,8 @@ Json DumpBundle(const std::filesystem::path& bundle) {
     stream.Write({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
 
     const std::unique_ptr<Configs> configs = CreateGameConfigs();
-    configs->SetFileRefFolder(std::filesystem::absolute(bundle).parent_path());
+    const std::filesystem::path folder = std::filesystem::absolute(bundle).parent_path();
+    configs->SetFileRefFolder(folder);
     configs->Load(std::move(stream));
 
     // The loader has checked the header; it keeps the version only for its log.
@@ -94,7 +98,7 @@ Json DumpBundle(const std::filesystem::path& bundle) {
         try {
             conf = configs->At(i);
         } catch (const std::exception& error) {
-            const std::string field = FieldAtFault(bytes, entry);
+            const std::string field = FieldAtFault(bytes, folder, entry);
             throw GameException(EntryName(i, entry) + ": " + error.what() + (field.empty() ? "" : " at " + field));
         }
         const Json config = JsonOf(*conf);

@@ -6,14 +6,13 @@
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "codegen/emitters.h"
 #include "codegen/output.h"
 #include "codegen/schema.h"
+#include "engine/platform/file_io.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Generates the structure classes and the class registry from a schema file."};
@@ -24,10 +23,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        std::ifstream in(schema_path, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot read " + schema_path.string());
-        const std::string text{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
+        std::string text;
+        const engine::IoResult read = engine::ReadWholeFile(schema_path, text, engine::kMaxTemplateBytes);
+        if (!read.Ok()) throw std::runtime_error(read.message);
         const codegen::Schema schema = codegen::ParseSchema(text, schema_path.filename().string());
         const codegen::WriteSummary summary =
             codegen::WriteGeneratedFiles(codegen::GenerateFiles(schema), out_dir);

@@ -1,11 +1,12 @@
 #include "codegen/output.h"
 
+#include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
 #include "codegen/cpp_text.h"
+#include "engine/platform/file_io.h"
 
 namespace codegen {
 
@@ -13,10 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The file's text, or nothing when there is no file; a file that is there but cannot be
+// read (a FIFO, a device, a huge file) is an error rather than taken for missing.
 std::optional<std::string> ReadIfExists(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string text;
+    const engine::IoResult read = engine::ReadWholeFile(path, text, engine::kMaxResourceBytes);
+    if (read.errorNumber == ENOENT) return std::nullopt;
+    if (!read.Ok()) throw OutputError(read.message);
+    return text;
 }
 
 bool IsGenerated(const std::string& content) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/platform/file_io.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ std::optional<std::string> DeviceIdFromMachineId(const std::filesystem::path& ma
 }
 
 std::string LoadOrCreateStoredDeviceId(const std::filesystem::path& dataDir) {
-    const std::filesystem::path file = dataDir / "device_id";
+    const std::filesystem::path file = dataDir / Application::kDeviceIdFileName;
     std::string text;
     const IoResult read = ReadWholeFile(file, text, kMaxSmallFileBytes);
     if (read.Ok()) {

@@ -37,7 +37,10 @@ std::vector<ResourceFile> Scan(const std::filesystem::path& root, std::string_vi
 
     std::vector<ResourceFile> files;
     for (const auto& entry : entries) {
-        if (!entry.is_regular_file(error)) continue;
+        // Folders are left out; anything else of the name (a FIFO, a device, a link to one)
+        // is found, so that reading it refuses it and says what it is, not "not found".
+        const bool is_folder = entry.is_directory(error);
+        if (error || is_folder) continue;
         const std::string filename = entry.path().filename().string();
         const std::string stem = filename.substr(0, filename.find('.'));
         if (stem.empty() || (name && stem != *name)) continue;

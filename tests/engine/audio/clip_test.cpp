@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -230,7 +231,10 @@ TEST(LoadWavClip, UnreadableFilesNameThemselves) {
     engine_test::TempDir dir;
     const auto garbage = dir.Path() / "garbage.wav";
     engine_test::WriteText(garbage, "not a sound");
-    for (const auto& path : {dir.Path() / "missing.wav", garbage}) {
+    // A link to an endless device is refused before SDL reads from it.
+    const auto endless = dir.Path() / "endless.wav";
+    std::filesystem::create_symlink("/dev/zero", endless);
+    for (const auto& path : {dir.Path() / "missing.wav", garbage, endless}) {
         try {
             engine::LoadWavClip(path);
             ADD_FAILURE() << "loaded " << path;

@@ -67,6 +67,7 @@ TEST(LayerTableTest, BadLayerFilesAreRefusedWithTheReason) {
         }
     }
     EXPECT_THROW(LayerTable::FromFile("/no/such/layers.json"), std::runtime_error);
+    EXPECT_THROW(LayerTable::FromFile("/dev/zero"), std::runtime_error);  // endless: refused, not read
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);  // the table in force is untouched
 }
 

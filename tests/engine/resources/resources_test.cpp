@@ -1,6 +1,9 @@
 // Resources: paths, kinds, folders, the cache, and the background forms.
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,6 +93,27 @@ TEST_F(ResourceTest, LoadAllTakesTheFolderItselfOnly) {
     EXPECT_TRUE(Resources::LoadAll<GameObject>("Nowhere").empty());
     EXPECT_TRUE(Resources::LoadAll<GameObject>("../Resources/Mixed").empty());
     EXPECT_EQ(Resources::LoadAll<GameObject>("Mixed")[1], Resources::Load<GameObject>("Mixed/Thing"));
+}
+
+TEST_F(ResourceTest, AFileThatIsNotARegularOneIsRefusedByName) {
+    engine_test::TempDir root;
+    ASSERT_EQ(::mkfifo((root.Path() / "Stuck.prefab.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", root.Path() / "Endless.txt");
+    Resources::SetRoot(root.Path());
+    struct Case {
+        const char* path;
+        const char* message;
+    };
+    for (const Case& c : {Case{"Stuck", "Stuck.prefab.json: cannot read '"}, Case{"Endless", "Endless.txt: cannot read '"}}) {
+        try {
+            Resources::Load<Object>(c.path);
+            ADD_FAILURE() << c.path << " loaded";
+        } catch (const std::exception& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+            EXPECT_NE(std::string(error.what()).find(", not a regular file"), std::string::npos) << error.what();
+        }
+    }
+    Resources::SetRoot(FixtureResources());
 }
 
 TEST_F(ResourceTest, ANewRootDropsWhatWasLoaded) {

@@ -91,11 +91,12 @@ TEST_F(SettingsTest, BadFileIsRefusedByNameAndChangesNothing) {
         {R"({"ADS_REWARD_UNIT": "unit", "DATA_FILE": "/tmp/x"})", "DATA_FILE must be a plain file name"},
         {R"({"ADS_REWARD_UNIT": "unit", "DATA_FILE": ".."})", "DATA_FILE must be a plain file name"},
         {R"({"ADS_REWARD_UNIT": "unit", "DATA_FILE": "prefs.json"})", "DATA_FILE must not be \"prefs.json\""},
+        {R"({"ADS_REWARD_UNIT": "unit", "DATA_FILE": "logs"})", "DATA_FILE must not be \"logs\""},
     };
     for (const Case& c : cases) {
         const auto file = Write(c.text);
         try {
-            Settings::LoadOverrides(file);
+            Settings::LoadOverrides(file, {"logs", "journal"});
             ADD_FAILURE() << "accepted " << c.text;
         } catch (const SettingsException& error) {
             const std::string what = error.what();

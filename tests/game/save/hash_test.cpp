@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ TEST(Hash, StreamsFromTheirPositionAndFiles) {
     engine_test::WriteText(dir.Path() / "data", "123456789");
     EXPECT_EQ(Hash::CRC32File(dir.Path() / "data"), 0xcbf43926u);
     EXPECT_THROW(Hash::CRC32File(dir.Path() / "missing"), IOException);
+    std::filesystem::create_symlink("/dev/zero", dir.Path() / "endless");
+    EXPECT_THROW(Hash::CRC32File(dir.Path() / "endless"), IOException);
 }
 
 TEST(Hash, CheckFileCrc32LogsTheOutcome) {

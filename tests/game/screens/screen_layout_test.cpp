@@ -13,6 +13,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "screens/main_window.h"
 #include "support/screen_layout.h"
 #include "support/screens_fixture.h"
 #include "ui/window.h"
@@ -43,6 +44,14 @@ TEST_F(ScreenLayoutTest, EveryWindowReadsWellAtEverySize) {
         ExpectReadsWell(*windows->Canvas(), *window->gameObject(), authored->gameObject()->name());
         engine::GameObject::Destroy(window->gameObject());
     }
+}
+
+// The notice is hidden in the template, so the sweep above never lays it out.
+TEST_F(ScreenLayoutTest, TheMainWindowReadsWellWithItsNoticeShown) {
+    auto* main = windows->ShowWindow<game::MainWindow>();
+    ASSERT_NE(main, nullptr);
+    main->ShowNotice(game::MainWindow::SkippedLevelNotice(118));
+    ExpectReadsWell(*windows->Canvas(), *main->gameObject(), "the main window with its notice");
 }
 
 TEST_F(ScreenLayoutTest, TheLoadingScreenReadsWellAtEverySize) {

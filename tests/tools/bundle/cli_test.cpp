@@ -6,15 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bundle/bundle_layout.h"
+#include "bundle/bundle_sources.h"
+#include "config/conf_entry.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-using engine_test::ReadText;
+using game::ConfEntry;
 using engine_test::TempDir;
 using engine_test::WriteText;
 
@@ -68,33 +73,54 @@ TEST(BundleTool, ABundleThatDoesNotLoadGivesTheLoadersMessageAndExitCode1) {
     }
 }
 
-TEST(BundleTool, ABadEntryIsNamedWithItsIdClassAndField) {
+// The same bad body stored in each of the forms the loader reads: in the bundle, plainly
+// or LZ4-compressed, and in a file the bundle references.
+TEST(BundleTool, ABadEntryIsNamedWithItsIdClassAndFieldWhereverItsBodyIsStored) {
     TempDir dir;
     const std::string source = (dir.Path() / "opponents.json").string();
     WriteText(source, R"({"entries": [{"class": "ConfOpponents", "strid": "@opponents", "config": )"
                       R"({"max_speed": [13], "nicknames": ["Tom", "QZQZ"]}}]})");
-    const std::string bundle = (dir.Path() / "bundle.bytes").string();
-    ASSERT_EQ(RunTool({"pack", source, "-o", bundle}).code, 0);
-    std::string bytes = ReadText(bundle);
-    const size_t marker = bytes.find("QZQZ");
+    const game::bundle::BundleSources sources = game::bundle::ReadSources(source);
+    ASSERT_EQ(sources.entries.size(), 1u);
+    const std::string body(sources.entries[0].body.begin(), sources.entries[0].body.end());
+    const size_t marker = body.find("QZQZ");
     ASSERT_NE(marker, std::string::npos);
-    struct Case {
+    const std::string bundle = (dir.Path() / "bundle.bytes").string();
+    const std::string referenced = "parts/opponents.msgpack";
+    std::filesystem::create_directories(dir.Path() / "parts");
+
+    struct Bad {
         std::string replacement;  // for the text's five bytes: its type byte and "QZQZ"
-        std::string message;
+        std::string what;
+        std::string where;
     };
-    for (const Case& bad : {Case{std::string("\xa4\xff\xfe\xff\xfe", 5),
-                                 ", ConfOpponents): /entries/0/config/nicknames/1: the text is not valid UTF-8"},
-                            Case{std::string("\xce\0\0\0\x07", 5),  // a number where a text belongs
-                                 ", ConfOpponents): Bad config read"}}) {
-        std::string broken = bytes;
-        broken.replace(marker - 1, 5, bad.replacement);
-        WriteText(bundle, broken);
-        const ToolRun dump = RunTool({"dump", bundle});
-        EXPECT_EQ(dump.code, 1);
-        EXPECT_NE(dump.err.find("entry 0 (id "), std::string::npos) << dump.err;
-        EXPECT_NE(dump.err.find(bad.message), std::string::npos) << dump.err;
+    const Bad bad_bodies[] = {
+        {std::string("\xa4\xff\xfe\xff\xfe", 5), ", ConfOpponents): /entries/0/config/nicknames/1: ",
+         "the text is not valid UTF-8"},
+        {std::string("\xce\0\0\0\x07", 5),  // a number where a text belongs
+         ", ConfOpponents): Bad config read ", " at /nicknames/1: "}};
+    for (const uint32_t format : {ConfEntry::FMT_BIN, ConfEntry::FMT_LZ4, ConfEntry::FMT_FILE_REF}) {
+        for (const Bad& bad : bad_bodies) {
+            SCOPED_TRACE("format " + std::to_string(format) + ": " + bad.what);
+            std::string broken = body;
+            broken.replace(marker - 1, 5, bad.replacement);
+            game::bundle::BundleSources stored = sources;
+            stored.entries[0].format = format;
+            stored.entries[0].body.assign(broken.begin(), broken.end());
+            if (format == ConfEntry::FMT_FILE_REF) {
+                WriteText(dir.Path() / referenced, broken);
+                stored.entries[0].body.assign(referenced.begin(), referenced.end());
+            }
+            WriteText(bundle, game::bundle::BundleBytes(stored, std::nullopt));
+            const ToolRun dump = RunTool({"dump", bundle});
+            EXPECT_EQ(dump.code, 1);
+            EXPECT_EQ(dump.out, "");
+            EXPECT_NE(dump.err.find("entry 0 (id " + std::to_string(sources.entries[0].id)), std::string::npos)
+                << dump.err;
+            EXPECT_NE(dump.err.find(bad.what), std::string::npos) << dump.err;
+            EXPECT_NE(dump.err.find(bad.where), std::string::npos) << dump.err;
+        }
     }
-    EXPECT_NE(RunTool({"dump", bundle}).err.find(" at /nicknames/1: "), std::string::npos) << "the field is named";
 }
 
 TEST(BundleTool, ABadCommandLineExits2AndHelpExits0) {
