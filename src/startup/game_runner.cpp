@@ -40,6 +40,7 @@
 #include "startup/autoplay_bot.h"
 #include "startup/game_components.h"
 #include "startup/run_digest.h"
+#include "startup/test_window_opener.h"
 #include "startup/window_placement.h"
 #include "ui/ui_demo_scene.h"
 #include "util/install_paths.h"
@@ -227,6 +228,7 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     engine_->scenes().LoadScene(FirstScene(options));
     if (options.autoplay) StartBot(*options.autoplay, options.levels);
     PlayTaps(options);
+    if (options.testWindow) TestWindowOpener::Install();
     last_ = SteadyClock::now();
 }
 
