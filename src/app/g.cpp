@@ -28,6 +28,7 @@
 #include "services/sdk.h"
 #include "services/sound.h"
 #include "ui/screenbound_indicator_window.h"
+#include "ui/window.h"
 #include "ui/windows_controller.h"
 #include "util/assets.h"
 #include "util/log.h"
@@ -113,6 +114,7 @@ engine::Routine G::Init() {
     CameraManager::Init();
     Sound::Init();
     Windows()->OnButtonClick.Subscribe([] { Sound::Play(kButtonClickSound); });
+    Window::SetSoundPlayer([](const std::string& name) { Sound::PlayIfLoaded(name); });
     Ads::Init();
 
     ILoader* loader = Loader::Instance();

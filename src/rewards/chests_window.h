@@ -46,6 +46,8 @@ public:
     ChestsWindow() = default;
     ChestsWindow(const ChestsWindow& other) : ParameterWindow(other), ChestsWindowFields(other) {}
 
+    bool PlaysWindowSounds() const override { return true; }
+
     // Nothing without a key or on an open chest; else opens it and spends a key.
     void TryOpenChest(ChestView& chest, int prize);
     void ChangeKeysView(bool present);

@@ -35,6 +35,8 @@ public:
     DailyWindow() = default;
     DailyWindow(const DailyWindow& other) : ParameterWindow(other), DailyWindowFields(other) {}
 
+    bool PlaysWindowSounds() const override { return true; }
+
     // std::out_of_range naming "result" for a value outside EnumRewardResult.
     void OnRewardSectionResult(EnumRewardResult result);
 

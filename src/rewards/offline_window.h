@@ -24,6 +24,8 @@ public:
     OfflineWindow() = default;
     OfflineWindow(const OfflineWindow& other) : ParameterWindow(other), OfflineWindowFields(other) {}
 
+    bool PlaysWindowSounds() const override { return true; }
+
     // std::out_of_range naming "result" for a value outside EnumRewardResult.
     void OnRewardSectionResult(EnumRewardResult result);
     void AddCoins(int multiplier);

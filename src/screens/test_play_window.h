@@ -28,6 +28,8 @@ public:
     TestPlayWindow() = default;
     TestPlayWindow(const TestPlayWindow& other) : ParameterlessWindow(other), TestPlayWindowFields(other) {}
 
+    bool PlaysWindowSounds() const override { return true; }
+
 
     void ShowLose();
     void ShowWin();

@@ -23,6 +23,8 @@ public:
     SliderControlWindow() = default;
     SliderControlWindow(const SliderControlWindow& other) : ParameterWindow(other) {}
 
+    bool PlaysWindowSounds() const override { return true; }
+
     int ZOrder() const override { return 4; }
 
     engine::Event<uint32_t> OnButtonClick;

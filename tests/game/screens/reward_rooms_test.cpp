@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <string>
 
 #include "engine/ui/button.h"
 #include "market/inventory.h"
@@ -24,6 +25,8 @@
 #include "screens/main_window.h"
 #include "screens/test_play_window.h"
 #include "screens/win_window.h"
+#include "services/sound.h"
+#include "ui/window.h"
 #include "support/screens_fixture.h"
 
 namespace screenstest {
@@ -159,6 +162,22 @@ TEST_F(RewardRoomsTest, TheDailyCalendarPaysTodayOnceAndMovesOnADay) {
     Frames(31, 0.1);
     daily->_rewardSection->_skipButton->button()->onClick.Raise();
     EXPECT_EQ(Coins(), before + 100);
+}
+
+TEST_F(RewardRoomsTest, TheRoomsSoundAsTheyOpenAndCloseAndNoBankMeansSilence) {
+    game::Window::SetSoundPlayer([](const std::string& name) { game::Sound::PlayIfLoaded(name); });
+    windows->ShowWindow<game::OfflineWindow>(10);
+    EXPECT_TRUE(game::Sound::IsPlaying("window_open"));
+    EXPECT_FALSE(game::Sound::IsPlaying("window_close"));
+    windows->GetWindow<game::OfflineWindow>()->Close();
+    EXPECT_TRUE(game::Sound::IsPlaying("window_close"));
+
+    game::Sound::Reset();  // no bank: the windows still open and close, silently
+    auto* chests = windows->ShowWindow<game::ChestsWindow>(game::ChestsGenerator{});
+    ASSERT_NE(chests, nullptr);
+    EXPECT_TRUE(chests->IsVisible());
+    chests->Close();
+    game::Window::SetSoundPlayer(nullptr);
 }
 
 TEST_F(RewardRoomsTest, TheCalendarAndTheOfflineClockComeBackAfterARestart) {
