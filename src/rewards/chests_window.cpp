@@ -10,6 +10,7 @@
 #include "market/inventory.h"
 #include "rewards/reward_room_exit.h"
 #include "rewards/room_grid.h"
+#include "rewards/set_object_active.h"
 #include "save/save.h"
 #include "services/ads.h"
 #include "ui/windows_controller.h"
@@ -28,10 +29,6 @@ uint32_t Keys() { return Save::Inventory().GetConsumableItemAmount(EnumConsumabl
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
-}
-
-void SetActive(engine::Component* component, bool active) {
-    if (component) component->gameObject()->SetActive(active);
 }
 
 bool ChildShown(const engine::Transform& slot, int index) {
@@ -58,7 +55,7 @@ void ChestsWindow::OnShowWith(const ChestsGenerator& generator) {
         RefreshKeysButton();
     }
     if (_claimButton) {
-        SetActive(_claimButton.Get(), false);
+        SetObjectActive(_claimButton.Get(), false);
         _claimButton->onClick.Clear();
         _claimButton->onClick.Subscribe([this] { Claim(); });
     }
@@ -68,8 +65,8 @@ void ChestsWindow::OnShowWith(const ChestsGenerator& generator) {
 void ChestsWindow::RefreshKeysButton() {
     const bool ready = Ads::HasRewardVideo();
     _keysButton->SetInteractable(ready);
-    SetActive(_keysRewardIcon.Get(), ready);
-    SetActive(_keysLoadIcon.Get(), !ready);
+    SetObjectActive(_keysRewardIcon.Get(), ready);
+    SetObjectActive(_keysLoadIcon.Get(), !ready);
 }
 
 void ChestsWindow::FillGrid(const std::vector<int>& rewards) {
@@ -168,8 +165,8 @@ void ChestsWindow::Update() {
         SetActive(_message, false);
         SetActive(_counter, false);
         SetActive(_buttons, true);
-        SetActive(_keysButton.Get(), _keysAdsRewardCount < MAX_ADS_PER_VISIT);
-        SetActive(_claimButton.Get(), true);
+        SetObjectActive(_keysButton.Get(), _keysAdsRewardCount < MAX_ADS_PER_VISIT);
+        SetObjectActive(_claimButton.Get(), true);
     }
     if (!_keysPulse.IsRunning()) _keysPulse = StartRoutine(PulseRoutine());
     if (_claimButton && !_claimButton->gameObject()->activeInHierarchy() && !_claimDelay.IsRunning()) {
@@ -199,7 +196,7 @@ engine::Routine ChestsWindow::PulseRoutine() {
 
 engine::Routine ChestsWindow::ShowClaimLater() {
     co_await engine::Seconds{kClaimDelay};
-    SetActive(_claimButton.Get(), true);
+    SetObjectActive(_claimButton.Get(), true);
 }
 
 engine::Routine ChestsWindow::PreCloseRoutine() {
@@ -207,8 +204,8 @@ engine::Routine ChestsWindow::PreCloseRoutine() {
         counter->SyncCoinsCounterWithSave();
     }
     _windowClosing = true;
-    SetActive(_keysButton.Get(), false);
-    SetActive(_claimButton.Get(), false);
+    SetObjectActive(_keysButton.Get(), false);
+    SetObjectActive(_claimButton.Get(), false);
     SetActive(_title, false);
     co_await RewardRoomExit::CoinShower(*this);
     Close();

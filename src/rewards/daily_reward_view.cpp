@@ -1,16 +1,9 @@
 #include "rewards/daily_reward_view.h"
 
 #include "engine/templates/component_registry.h"
+#include "rewards/set_object_active.h"
 
 namespace game {
-
-namespace {
-
-void SetActive(engine::Component* component, bool active) {
-    if (component) component->gameObject()->SetActive(active);
-}
-
-}  // namespace
 
 void DailyRewardView::SetItemView(const std::string& time, engine::Sprite* icon) {
     if (_time) {
@@ -26,15 +19,15 @@ void DailyRewardView::SetItemView(const std::string& time, engine::Sprite* icon)
 }
 
 void DailyRewardView::SetReceivedView() {
-    SetActive(_message.Get(), false);
+    SetObjectActive(_message.Get(), false);
     if (_time) _time->SetColor(_getColour);
     if (_background) _background->SetSprite(_getBackground.Get());
     if (_receivedMarker) _receivedMarker->SetActive(true);
 }
 
 void DailyRewardView::SetNewView() {
-    SetActive(_icon.Get(), true);
-    SetActive(_message.Get(), true);
+    SetObjectActive(_icon.Get(), true);
+    SetObjectActive(_message.Get(), true);
     if (_message) _message->SetColor(_defaultColour);
     if (_time) _time->SetColor(_currentColour);
     if (_background) _background->SetSprite(_currentBackground.Get());
