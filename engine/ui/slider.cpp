@@ -147,14 +147,7 @@ void Slider::RegisterFields() {
                                                       {"BottomToTop", SliderDirection::BottomToTop},
                                                       {"TopToBottom", SliderDirection::TopToBottom}});
     auto slider = ComponentRegistry::Register<Slider>("Slider");
-    RegisterSharedFields(slider)
-        .Field("fillRect", &Slider::fillRect_)
-        .Field("handleRect", &Slider::handleRect_)
-        .Field("direction", &Slider::direction_)
-        .Field("minValue", &Slider::minValue_)
-        .Field("maxValue", &Slider::maxValue_)
-        .Field("wholeNumbers", &Slider::wholeNumbers_)
-        .Field("value", &Slider::value_);
+    RegisterSliderFields(slider);
 }
 
 }  // namespace engine

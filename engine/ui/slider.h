@@ -34,6 +34,19 @@ public:
     Slider() = default;
     Slider(const Slider& other) : Selectable(other), SliderFields(other) {}
 
+    // The fields every slider type has in templates.
+    template <class T>
+    static ComponentRegistration<T>& RegisterSliderFields(ComponentRegistration<T>& registration) {
+        return RegisterSharedFields(registration)
+            .Field("fillRect", &Slider::fillRect_)
+            .Field("handleRect", &Slider::handleRect_)
+            .Field("direction", &Slider::direction_)
+            .Field("minValue", &Slider::minValue_)
+            .Field("maxValue", &Slider::maxValue_)
+            .Field("wholeNumbers", &Slider::wholeNumbers_)
+            .Field("value", &Slider::value_);
+    }
+
     float minValue() const { return minValue_; }
     void SetMinValue(float value);
     float maxValue() const { return maxValue_; }

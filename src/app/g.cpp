@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "app/game_loop.h"
@@ -27,6 +28,7 @@
 #include "services/sdk.h"
 #include "services/sound.h"
 #include "ui/screenbound_indicator_window.h"
+#include "ui/window.h"
 #include "ui/windows_controller.h"
 #include "util/assets.h"
 #include "util/log.h"
@@ -112,6 +114,7 @@ engine::Routine G::Init() {
     CameraManager::Init();
     Sound::Init();
     Windows()->OnButtonClick.Subscribe([] { Sound::Play(kButtonClickSound); });
+    Window::SetSoundPlayer([](const std::string& name) { Sound::PlayIfLoaded(name); });
     Ads::Init();
 
     ILoader* loader = Loader::Instance();
@@ -122,6 +125,7 @@ engine::Routine G::Init() {
     co_await loader->Load(_sdk.get(), 0.2f);
     timeRewards_ = std::make_unique<TimeRewards>();
     co_await loader->Load(timeRewards_.get(), 0.5f);
+    AttachTimeRewardsToSave();
 
     Game()->Init();
     Game()->CreateLevel();
@@ -137,11 +141,32 @@ void G::LoadGameSettings() {
 
 void G::LoadGameState() {
     _gameData = std::make_unique<GameData>(GameData::StateFileDir() / Settings::DATA_FILE, Settings::VERSION);
+    RegisterPersistentStructures();
+    _gameData->TryLoadOrCreateNew();
+}
+
+void G::RegisterPersistentStructures() {
     _gameData->UnregisterPersistentStructures();
     const std::array<IPersistent*, 5> persistent{&TimeRewards::Offline(), &TimeRewards::Daily(), &Save::Progress(),
                                                  &Save::Inventory(), &Save::Buffs()};
     _gameData->RegisterPersistentStructures(persistent);
-    _gameData->TryLoadOrCreateNew();
+}
+
+void G::AttachTimeRewardsToSave() {
+    // The save was loaded while the time rewards were still placeholders: the live
+    // calendar and offline clock take their place and read their saved state, so that a
+    // restart neither forgets a claimed day nor lets it be claimed again.
+    if (!_gameData) return;
+    RegisterPersistentStructures();
+    const DataGame& saved = _gameData->LastSave().local;
+    for (ITimeReward* reward : {&TimeRewards::Offline(), &TimeRewards::Daily()}) {
+        try {
+            reward->Load(saved);
+        } catch (const std::invalid_argument& error) {
+            Log::Warn(std::string("G.AttachTimeRewardsToSave: a saved reward time does not read, starting it afresh: ") +
+                      error.what());
+        }
+    }
 }
 
 bool G::SaveGameState() {

@@ -60,12 +60,16 @@ public:
     void LoadGameSettings();
     // Creates the save manager and loads the save, or starts a new game.
     void LoadGameState();
+    // Hands the loaded daily calendar and offline clock to the save manager in place of
+    // the placeholders it was given, and loads them from the save.
+    void AttachTimeRewardsToSave();
     // Saves the game now; false (and logged as a warning with the reason) when the save
     // failed.
     bool SaveGameState();
 
 protected:
     void Awake() override;
+    void RegisterPersistentStructures();
     void OnDestroy() override;
 
 private:

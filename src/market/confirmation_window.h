@@ -26,6 +26,8 @@ public:
     ConfirmationWindow() = default;
     ConfirmationWindow(const ConfirmationWindow& other) : ParameterlessWindow(other), ConfirmationWindowFields(other) {}
 
+    bool PlaysWindowSounds() const override { return true; }
+
     int ZOrder() const override { return -6; }
 
     void SetItemForBuy(ShopItem item);

@@ -35,6 +35,8 @@ public:
 
     MarketUI() = default;
     MarketUI(const MarketUI& other) : ParameterlessWindow(other), MarketUIFields(other) {}
+
+    bool PlaysWindowSounds() const override { return true; }
     ~MarketUI() override;
 
     // Builds the tabs and sections of market and opens the first section. GameException

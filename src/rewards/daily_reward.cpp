@@ -1,5 +1,6 @@
 #include "rewards/daily_reward.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -57,6 +58,12 @@ bool DailyReward::TryGetReward(ConfRewardItem& item) {
 void DailyReward::ResetTime() {
     _lastEntryTime = NetTime::Instance()->Time();
     _nextRewardTime = _lastEntryTime + kRewardPeriod;
+}
+
+void DailyReward::MarkTaken() {
+    // The calendar stays on its last day once it gets there, one reward a day.
+    DayIndex = std::min(DayIndex + 1, std::max(DaysCount() - 1, 0));
+    ResetTime();
 }
 
 void DailyReward::ResetReward() {

@@ -37,6 +37,8 @@ public:
 
     void ResetTime();
     void ResetReward();
+    // After the day's reward is paid: the next day is due 24 h from now.
+    void MarkTaken();
 
     const DateTime& LastEntryTime() const { return _lastEntryTime; }
     const DateTime& NextRewardTime() const { return _nextRewardTime; }

@@ -28,6 +28,8 @@ public:
 
     ItemRewardWindow() = default;
     ItemRewardWindow(const ItemRewardWindow& other) : ParameterlessWindow(other), ItemRewardWindowFields(other) {}
+
+    bool PlaysWindowSounds() const override { return true; }
     ~ItemRewardWindow() override;
 
     bool NeedShowBackground() const override { return true; }

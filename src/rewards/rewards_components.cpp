@@ -1,8 +1,13 @@
 #include "rewards/rewards_components.h"
 
+#include "rewards/chest_view.h"
+#include "rewards/chests_window.h"
+#include "rewards/daily_reward_view.h"
+#include "rewards/daily_window.h"
 #include "rewards/item_reward_window.h"
 #include "rewards/level_reward_filler.h"
 #include "rewards/level_reward_section.h"
+#include "rewards/offline_window.h"
 #include "rewards/reward_button.h"
 #include "rewards/reward_buttons_section.h"
 #include "rewards/reward_timer_button.h"
@@ -20,6 +25,11 @@ void RegisterRewardComponents() {
     LevelRewardFiller::RegisterFields();
     LevelRewardSection::RegisterFields();
     ItemRewardWindow::RegisterFields();
+    DailyRewardView::RegisterFields();
+    DailyWindow::RegisterFields();
+    OfflineWindow::RegisterFields();
+    ChestView::RegisterFields();
+    ChestsWindow::RegisterFields();
 }
 
 }  // namespace game

@@ -45,6 +45,8 @@ ITimeReward& TimeRewards::Daily() {
     return rewards.daily ? static_cast<ITimeReward&>(*rewards.daily) : rewards.dailyPlaceholder;
 }
 
+DailyReward* TimeRewards::LiveDaily() { return TheRewards().daily.get(); }
+
 engine::Routine TimeRewards::Load() {
     auto offlineConfig = FindConfig<ConfOfflineReward>("@time_rewards/offline_reward");
     auto dailyConfig = FindConfig<ConfDailyReward>("@time_rewards/daily_reward");

@@ -8,10 +8,14 @@
 
 namespace game {
 
+class DailyReward;
+
 class TimeRewards final : public ILoading {
 public:
     static ITimeReward& Offline();
     static ITimeReward& Daily();
+    // The loaded calendar; null while the placeholder stands.
+    static DailyReward* LiveDaily();
 
     // Makes both rewards over "@time_rewards/offline_reward" and
     // "@time_rewards/daily_reward" of the service root's configs, then waits one frame.

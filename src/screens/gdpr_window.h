@@ -23,6 +23,8 @@ public:
     GDPRWindow() = default;
     GDPRWindow(const GDPRWindow& other) : ParameterlessWindow(other), GDPRWindowFields(other) {}
 
+    bool PlaysWindowSounds() const override { return true; }
+
     int ZOrder() const override { return -10; }
 
     // Opens an http(s) address through the platform's safe launcher; false (and a line in

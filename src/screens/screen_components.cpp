@@ -1,5 +1,7 @@
 #include "screens/screen_components.h"
 
+#include "app/g.h"
+#include "rewards/reward_room_exit.h"
 #include "screens/boss_health_bar_ui.h"
 #include "screens/buff_presenter.h"
 #include "screens/change_language.h"
@@ -11,10 +13,12 @@
 #include "screens/main_window.h"
 #include "screens/pause_window.h"
 #include "screens/settings_window.h"
+#include "screens/test_play_window.h"
 #include "screens/player_health_bar_ui.h"
 #include "screens/traffic_light_window.h"
 #include "screens/tutorial_window.h"
 #include "screens/win_window.h"
+#include "ui/windows_controller.h"
 
 namespace game {
 
@@ -34,6 +38,11 @@ void RegisterScreenComponents() {
     SettingsWindow::RegisterFields();
     GDPRWindow::RegisterFields();
     ChangeLanguage::RegisterFields();
+    TestPlayWindow::RegisterFields();
+    // The reward rooms, a layer below, end on the main screen.
+    RewardRoomExit::SetShowMainScreen([] {
+        if (G* root = G::Instance(); root && root->Windows()) root->Windows()->ShowWindow<MainWindow>();
+    });
 }
 
 }  // namespace game

@@ -26,6 +26,8 @@ public:
     SettingsWindow() = default;
     SettingsWindow(const SettingsWindow& other) : ParameterlessWindow(other), SettingsWindowFields(other) {}
 
+    bool PlaysWindowSounds() const override { return true; }
+
     int ZOrder() const override { return -5; }
 
 protected:

@@ -63,6 +63,10 @@ void Sound::Play(const std::string& name) {
     if (!clip.disabled) clip.source->Play();
 }
 
+void Sound::PlayIfLoaded(const std::string& name) {
+    if (_sounds) Play(name);
+}
+
 void Sound::PlayRandomBySuffix(const std::string& name, int variationsCount) {
     Play(Format("{0}{1}", name, engine::Random::Range(1, variationsCount)));
 }

@@ -28,6 +28,9 @@ public:
     static bool IsMuted() { return _isMuted; }
 
     static void Play(const std::string& name);
+    // Play, or nothing at all while no bank is loaded (screens shown before start-up has
+    // made it, or without one in tests); a name the loaded bank lacks still throws.
+    static void PlayIfLoaded(const std::string& name);
     // Plays "<name><n>" for n drawn from 1 up to, not including, variationsCount.
     static void PlayRandomBySuffix(const std::string& name, int variationsCount);
     // A missing name only logs a warning.

@@ -44,6 +44,7 @@
 #include "startup/input_replayer.h"
 #include "startup/replay_file.h"
 #include "startup/run_digest.h"
+#include "startup/test_window_opener.h"
 #include "startup/window_placement.h"
 #include "ui/ui_demo_scene.h"
 #include "util/install_paths.h"
@@ -275,6 +276,7 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     if (options_.autoplay) StartBot(*options_.autoplay, options_.levels);
     if (replayer_) StartBot(std::nullopt, std::nullopt);
     PlayTaps(options_);
+    if (options_.testWindow) TestWindowOpener::Install();
     last_ = SteadyClock::now();
 }
 

@@ -44,6 +44,8 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
         });
     cli.add_flag("--demo", options.demo, "Show the renderer's demo scene");
     cli.add_flag("--ui-demo", options.uiDemo, "Show every UI widget in a window, and a pop-up above it");
+    cli.add_flag("--test-window", options.testWindow,
+                 "Open the test window over the main screen: the win, lose, daily, offline and chest screens");
     auto* frames_opt = cli.add_option("--frames", frames, "Stop after N frames")
                            ->check(CLI::PositiveNumber);
     auto* dt_opt = cli.add_option("--fixed-dt", fixed_dt,

@@ -34,6 +34,7 @@ struct LaunchOptions {
     std::string screenshotPath;  // empty: none; else the last frame is written there as PNG
     bool demo = false;           // show the renderer's demo scene instead of the game
     bool uiDemo = false;         // show the UI toolkit's widgets and windows instead of the game
+    bool testWindow = false;     // open the test window over the main screen
     std::optional<int64_t> frames;        // stop after this many frames
     std::optional<double> fixedDeltaTime;  // seconds per frame, for deterministic runs
     std::optional<uint32_t> seed;

@@ -47,8 +47,13 @@ void Window::SetMouseInteraction(bool state) {
     GetOrCreate<engine::CanvasGroup>(*gameObject())->SetBlocksRaycasts(state);
 }
 
+void Window::PlayWindowSound(const std::string& name) const {
+    if (PlaysWindowSounds() && soundPlayer_) soundPlayer_(name);
+}
+
 void Window::Show() {
     if (IsVisible()) return;
+    PlayWindowSound(WindowOpenSfx());
     gameObject()->SetActive(true);
     SetMouseInteraction(true);
     if (_animator) {
@@ -67,6 +72,7 @@ void Window::RaiseShown() {
 
 void Window::Hide() {
     if (!IsVisible()) return;
+    PlayWindowSound(WindowCloseSfx());
     if (_animator) {
         _animator->SetInteger(AnimationInteger, static_cast<int>(_animationSettings->closeAnimation));
         _animator->SetTrigger(CloseTrigger);

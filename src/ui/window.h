@@ -87,9 +87,12 @@ public:
     // Lower is drawn above higher.
     virtual int ZOrder() const { return 0; }
     virtual bool CanBeClosedByBackground() const { return false; }
-    // Sound names for the windows' own use; the framework plays none.
+    // The sounds of opening and closing, played by Show and Hide for the windows that
+    // ask for them (PlaysWindowSounds) through the player the service root hands in.
     virtual std::string WindowOpenSfx() const { return "window_open"; }
     virtual std::string WindowCloseSfx() const { return "window_close"; }
+    virtual bool PlaysWindowSounds() const { return false; }
+    static void SetSoundPlayer(std::function<void(const std::string&)> play) { soundPlayer_ = std::move(play); }
 
     void OnAnimationEvent(std::string_view function) override;
 
@@ -114,6 +117,9 @@ private:
     void FinishHiding();
     engine::Routine CloseSequence();
 
+    void PlayWindowSound(const std::string& name) const;
+
+    static inline std::function<void(const std::string&)> soundPlayer_;
     engine::Ref<engine::Button> _defaultButton;
     engine::Ref<WindowsController> controller_;  // runs the close sequence
     engine::Ref<engine::Animator> _animator;

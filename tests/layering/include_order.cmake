@@ -22,6 +22,12 @@ set(layers
   "config" "save" "generated" "sync" "util")
 
 set(allowed_reaches
+  rewards/chests_window.cpp:app/g.h
+  rewards/daily_window.cpp:app/g.h
+  rewards/offline_window.cpp:app/g.h
+  rewards/reward_room_exit.cpp:app/g.h
+  screens/screen_components.cpp:app/g.h
+  screens/test_play_window.cpp:app/g.h
   camera/camera_controller.cpp:app/g.h
   loot/coins_counter_window.cpp:app/g.h
   loot/coins_counter_window.cpp:app/game_loop.h
