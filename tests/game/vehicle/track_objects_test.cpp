@@ -133,6 +133,20 @@ TEST_F(TrackObjectsTest, AConeIsKnockedAwayAndNoLongerMeetsTheVehicle) {
     EXPECT_EQ(Health(player).Health(), Health(player).MaxHealth());
 }
 
+TEST_F(TrackObjectsTest, ATargetRunIntoTakesOneHitDropsItsCoinsAndIsBroken) {
+    Ground(-50, 300);
+    GameObject& target = Place("Objects/Hazards/Target", {12, 0, 0});
+    engine::Ref<GameObject> alive = &target;
+    PlayerControl& player = SpawnPlayer();
+    Step(5);
+    player.ActivateGame();
+    DriveTo(player, 13);
+    Step(2);
+    EXPECT_FALSE(alive) << "its hit points are gone";
+    EXPECT_EQ(Count("Money(Clone)"), 5) << "one hit of five points, however many of the car's parts touched";
+    EXPECT_EQ(Health(player).Health(), Health(player).MaxHealth());
+}
+
 TEST_F(TrackObjectsTest, TrafficWaitsForThePlayerThenDrivesAndDropsItsBombsInOrder) {
     Ground(-50, 300);
     GameObject& traffic = Place("Objects/Hazards/Traffic", {10, 0, 0});
