@@ -10,6 +10,7 @@
 #include "opponents/helicopter_bombs.h"
 #include "vehicle/destructible_wall.h"
 #include "vehicle/health_component.h"
+#include "vehicle/moving_container.h"
 #include "vehicle/moving_stones.h"
 #include "vehicle/steer_triggers.h"
 #include "vehicle/track_layout.h"
@@ -215,6 +216,20 @@ TEST_F(TrackObjectsTest, TheDroneHoversOverThePlayerAndItsBoostSpeedsItUpOnItsWa
     for (int frame = 0; frame < 600 && flyer.transform().position().x < 92; ++frame) Step();
     EXPECT_LT(authored, 30);
     EXPECT_FLOAT_EQ(flyer.speed, 30) << "through its boost";
+}
+
+TEST_F(TrackObjectsTest, TheBlimpDriftsTowardsItsGoalAndTurnsSlowlyTowardsItsHeading) {
+    GameObject& blimp = Place("Objects/Scenery/Blimp", {0, 0, 0});
+    auto& ship = *blimp.transform().Find("Ship")->gameObject()->GetComponent<game::ContainerMove>();
+    const engine::Vector3 from = ship.transform().position();
+    Step(50);  // a second
+    const engine::Vector3 moved = ship.transform().position() - from;
+    const engine::Vector3 toGoal = glm::normalize(ship.TargetPos() - from);
+    EXPECT_NEAR(glm::length(moved), ship.speed, 0.05f) << "its speed a second, straight at the goal";
+    EXPECT_GT(glm::dot(glm::normalize(moved), toGoal), 0.999f);
+    const float yaw = ship.transform().eulerAngles().y;
+    EXPECT_GT(yaw, 0.01f) << "started turning";
+    EXPECT_LT(yaw, ship.targetRot.y) << "but not there yet";
 }
 
 TEST_F(TrackObjectsTest, ABombRestsBelowItsTargetAndOnlyAGroundBombGoesOffOnTheGround) {
