@@ -2,8 +2,10 @@
 
 #include "loot/coin_camera.h"
 #include "loot/coins_counter_window.h"
+#include "loot/enemy_info.h"
 #include "loot/loot_coin.h"
 #include "loot/loot_spawner.h"
+#include "loot/money.h"
 #include "loot/screen_coins.h"
 
 namespace game {
@@ -13,6 +15,8 @@ void RegisterLootComponents() {
     LootCoin::RegisterFields();
     LootSpawner::RegisterFields();
     LootBurst::RegisterFields();
+    Money::RegisterFields();
+    EnemyInfo::RegisterFields();
     ScreenCoins::RegisterFields();
     CoinsCounterWindow::RegisterFields();
 }

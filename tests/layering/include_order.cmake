@@ -36,6 +36,7 @@ set(allowed_reaches
   loot/loot_coin.cpp:app/session.h
   loot/loot_spawner.cpp:app/g.h
   loot/loot_spawner.cpp:app/session.h
+  loot/money.cpp:app/session.h
   market/base_market_section_ui.cpp:app/g.h
   market/base_shop.cpp:app/g.h
   market/buffs.cpp:app/game_settings.h

@@ -6,10 +6,14 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/spline/path_follower.h"
 #include "opponents/enemy_controller.h"
+#include "opponents/enemy_want_kill.h"
 #include "opponents/helicopter_bombs.h"
 #include "vehicle/destructible_wall.h"
 #include "vehicle/health_component.h"
+#include "vehicle/moving_container.h"
 #include "vehicle/moving_stones.h"
+#include "vehicle/steer_triggers.h"
+#include "vehicle/track_layout.h"
 #include "vehicle/track_builder.h"
 #include "vehicle_fixture.h"
 
@@ -133,6 +137,20 @@ TEST_F(TrackObjectsTest, AConeIsKnockedAwayAndNoLongerMeetsTheVehicle) {
     EXPECT_EQ(Health(player).Health(), Health(player).MaxHealth());
 }
 
+TEST_F(TrackObjectsTest, ATargetRunIntoTakesOneHitDropsItsCoinsAndIsBroken) {
+    Ground(-50, 300);
+    GameObject& target = Place("Objects/Hazards/Target", {12, 0, 0});
+    engine::Ref<GameObject> alive = &target;
+    PlayerControl& player = SpawnPlayer();
+    Step(5);
+    player.ActivateGame();
+    DriveTo(player, 13);
+    Step(2);
+    EXPECT_FALSE(alive) << "its hit points are gone";
+    EXPECT_EQ(Count("Money(Clone)"), 5) << "one hit of five points, however many of the car's parts touched";
+    EXPECT_EQ(Health(player).Health(), Health(player).MaxHealth());
+}
+
 TEST_F(TrackObjectsTest, TrafficWaitsForThePlayerThenDrivesAndDropsItsBombsInOrder) {
     Ground(-50, 300);
     GameObject& traffic = Place("Objects/Hazards/Traffic", {10, 0, 0});
@@ -161,6 +179,57 @@ TEST_F(TrackObjectsTest, TrafficWaitsForThePlayerThenDrivesAndDropsItsBombsInOrd
     ASSERT_EQ(bombs.size(), 3u);
     EXPECT_NEAR(bombs[0], 40, 0.5f);  // dropped as the car passed each target
     EXPECT_NEAR(bombs[2], 56, 0.5f);
+}
+
+TEST_F(TrackObjectsTest, ASwerveTriggerTurnsTrafficOutOfThePlayersLaneAndTheNextStraightensItOnTheRoad) {
+    Ground(-50, 300);
+    GameObject& traffic = Place("Objects/Hazards/Traffic", {0, 0, 0});
+    auto& car = *traffic.transform().Find("Car")->gameObject()->GetComponent<game::EnemyController>();
+    auto swerve = [&](float x, float heading) {
+        GameObject* trigger = GameObject::Create("Swerve", &level->transform());
+        trigger->transform().SetPosition({x, 0, 0});
+        auto* box = trigger->AddComponent<engine::BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({1, 8, 14});
+        trigger->AddComponent<game::TrigChangeRot>()->targetRotY = heading;
+    };
+    // The shipped level's pair: out towards the other lane, then straight on again.
+    swerve(30, 65);
+    swerve(42, 90);
+    const float laneZ = car.transform().position().z;
+    car.SetRide();
+    for (int frame = 0; frame < 400 && car.transform().position().x < 60; ++frame) Step();
+    const float z = car.transform().position().z;
+    EXPECT_GT(z, laneZ + 2) << "out of the player's lane, towards the other one";
+    EXPECT_LT(z, game::TrackDimensions{}.width * 0.5f - 1) << "still on the road";
+    EXPECT_NEAR(car.transform().forward().z, 0, 0.01f) << "driving straight on again";
+}
+
+TEST_F(TrackObjectsTest, TheDroneHoversOverThePlayerAndItsBoostSpeedsItUpOnItsWayToTheEnd) {
+    Ground(-50, 300);
+    GameObject& drone = Place("Objects/Hazards/Drone", {0, 0, 0});
+    auto& flyer = *drone.transform().Find("Flyer")->gameObject()->GetComponent<game::EnemyWantKill>();
+    PlayerControl& player = SpawnPlayer();
+    Step(5);
+    EXPECT_NEAR(flyer.transform().position().y, Position(player).y + game::EnemyWantKill::HOVER_HEIGHT, 0.01f);
+    const float authored = flyer.speed;
+    for (int frame = 0; frame < 600 && flyer.transform().position().x < 92; ++frame) Step();
+    EXPECT_LT(authored, 30);
+    EXPECT_FLOAT_EQ(flyer.speed, 30) << "through its boost";
+}
+
+TEST_F(TrackObjectsTest, TheBlimpDriftsTowardsItsGoalAndTurnsSlowlyTowardsItsHeading) {
+    GameObject& blimp = Place("Objects/Scenery/Blimp", {0, 0, 0});
+    auto& ship = *blimp.transform().Find("Ship")->gameObject()->GetComponent<game::ContainerMove>();
+    const engine::Vector3 from = ship.transform().position();
+    Step(50);  // a second
+    const engine::Vector3 moved = ship.transform().position() - from;
+    const engine::Vector3 toGoal = glm::normalize(ship.TargetPos() - from);
+    EXPECT_NEAR(glm::length(moved), ship.speed, 0.05f) << "its speed a second, straight at the goal";
+    EXPECT_GT(glm::dot(glm::normalize(moved), toGoal), 0.999f);
+    const float yaw = ship.transform().eulerAngles().y;
+    EXPECT_GT(yaw, 0.01f) << "started turning";
+    EXPECT_LT(yaw, ship.targetRot.y) << "but not there yet";
 }
 
 TEST_F(TrackObjectsTest, ABombRestsBelowItsTargetAndOnlyAGroundBombGoesOffOnTheGround) {
