@@ -27,7 +27,7 @@ struct WavFree {
 
 ClipPtr LoadWavClip(const std::filesystem::path& path, int sampleRate) {
     if (sampleRate <= 0) throw std::invalid_argument("sampleRate: " + std::to_string(sampleRate) + " is not positive");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
     // Read by the engine's reader, so that a FIFO, a device or a huge file is refused
@@ -35,15 +35,15 @@ ClipPtr LoadWavClip(const std::filesystem::path& path, int sampleRate) {
     std::string file;
     if (const IoResult read = ReadWholeFile(path, file, kMaxResourceBytes); !read.Ok()) Fail(path, read.message);
     SDL_RWops* memory = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    if (!memory || !SDL_LoadWAV_RW(memory, 1, &spec, &raw, &length)) Fail(path, SDL_GetError());
+    if (!memory || !SDL_LoadWAV_RW(memory, 1, &wavFormat, &raw, &length)) Fail(path, SDL_GetError());
     const std::unique_ptr<Uint8, WavFree> wav(raw);
 
-    const int channels = spec.channels == 1 ? 1 : 2;
+    const int channels = wavFormat.channels == 1 ? 1 : 2;
     // One conversion of the whole file: SDL's streaming converter drops the tail of a
     // resampled sound when flushed.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, static_cast<Uint8>(channels),
-                          sampleRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), sampleRate) < 0) {
         Fail(path, SDL_GetError());
     }
     std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
