@@ -52,17 +52,31 @@ void Window::PlayWindowSound(const std::string& name) const {
 }
 
 void Window::Show() {
+    if (animating_ == Animating::Closing) {
+        // Asked back while it leaves: the hide ends now (so every OnHide follows an
+        // OnShow) and a close that was under way is called off; then it opens afresh.
+        AnimationComplete();
+        closeStarted_ = false;
+    }
     if (IsVisible()) return;
     PlayWindowSound(WindowOpenSfx());
     gameObject()->SetActive(true);
     SetMouseInteraction(true);
     if (_animator) {
-        _animator->SetInteger(AnimationInteger, static_cast<int>(_animationSettings->openAnimation));
-        _animator->SetTrigger(OpenTrigger);
         _animationCompleteCallback = [this] { RaiseShown(); };
+        Animate(_animationSettings->openAnimation, OpenTrigger, Animating::Opening);
     } else {
         RaiseShown();
     }
+}
+
+void Window::Animate(AnimationType side, std::string_view trigger, Animating what) {
+    animating_ = what;
+    _animator->SetInteger(AnimationInteger, static_cast<int>(side));
+    _animator->SetTrigger(trigger);
+    // The clip's first pose at once: a window shown after the animators of this frame
+    // have run never draws one frame at rest before it slides in.
+    _animator->Advance(0);
 }
 
 void Window::RaiseShown() {
@@ -71,13 +85,15 @@ void Window::RaiseShown() {
 }
 
 void Window::Hide() {
-    if (!IsVisible()) return;
+    // Hidden while it still opens: it counts as shown first, so the stack and the
+    // window's own OnShowed and OnHided stay paired.
+    if (animating_ == Animating::Opening) AnimationComplete();
+    if (!IsVisible() || animating_ == Animating::Closing) return;
     PlayWindowSound(WindowCloseSfx());
     if (_animator) {
-        _animator->SetInteger(AnimationInteger, static_cast<int>(_animationSettings->closeAnimation));
-        _animator->SetTrigger(CloseTrigger);
         SetMouseInteraction(false);
         _animationCompleteCallback = [this] { FinishHiding(); };
+        Animate(_animationSettings->closeAnimation, CloseTrigger, Animating::Closing);
     } else {
         FinishHiding();
     }
@@ -105,8 +121,9 @@ void Window::Close() {
 
 engine::Routine Window::CloseSequence() {
     engine::Ref<Window> self = this;
-    while (self && self->gameObject()->activeSelf()) co_await engine::NextFrame{};
-    if (!self) co_return;
+    while (self && self->closeStarted_ && self->gameObject()->activeSelf()) co_await engine::NextFrame{};
+    // Gone, shown again before it had left, or closed by a later sequence.
+    if (!self || !closeStarted_ || _isClosed) co_return;
     _isClosed = true;
     OnClose.Raise(this);
     OnAfterClose.Raise(this);
@@ -120,6 +137,7 @@ engine::Routine Window::CloseWithDelay(float delay) {
 }
 
 void Window::AnimationComplete() {
+    animating_ = Animating::None;
     std::function<void()> continuation = std::exchange(_animationCompleteCallback, nullptr);
     if (continuation) continuation();
 }

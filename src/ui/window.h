@@ -16,8 +16,12 @@
 // WindowAnimationSettings beside it) the window sets the animator's integer "Animation"
 // to the side to slide from or to, fires "OpenTrigger" or "CloseTrigger" and raises its
 // events only when the clip's animation event "AnimationComplete" arrives; without one
-// the events are raised at once. Close hides the window, then raises OnClose and
-// OnAfterClose and destroys its object; the next request for the class makes a fresh one.
+// the events are raised at once. A hide during the open clip first lets the window count
+// as shown; a show during the close clip ends the hide at once, calls off a close under
+// way, and opens again. The pointer passes through a leaving window. Close hides the
+// window, then raises OnClose and OnAfterClose and destroys its object; the next request
+// for the class makes a fresh one. The shipped windows share the controller
+// UI/Animations/Window: a short slide from their side with a fade.
 
 #include <functional>
 #include <ostream>
@@ -113,8 +117,13 @@ protected:
 private:
     friend class WindowsController;
 
+    // What the animator is playing that the window still waits for.
+    enum class Animating { None, Opening, Closing };
+
     void RaiseShown();
     void FinishHiding();
+    // Starts the open or close clip towards or from a side.
+    void Animate(AnimationType side, std::string_view trigger, Animating what);
     engine::Routine CloseSequence();
 
     void PlayWindowSound(const std::string& name) const;
@@ -125,6 +134,7 @@ private:
     engine::Ref<engine::Animator> _animator;
     engine::Ref<WindowAnimationSettings> _animationSettings;
     std::function<void()> _animationCompleteCallback;
+    Animating animating_ = Animating::None;
     bool _isClosed = false;
     bool closeStarted_ = false;  // a second Close while the first still runs does nothing
 };

@@ -239,7 +239,7 @@ TEST_F(MarketScreenTest, TheSelectedSkinIsPreviewedShadedWhileAffordableAndNotOw
     market->SetActiveSection(1);
     EXPECT_FALSE(previewer->PreviewObject()->activeInHierarchy()) << "the hidden section's preview goes";
     market->Close();
-    Frames(1, 0.02);
+    Frames(4, 0.1);  // it slides out, then closes
     EXPECT_EQ(windows->GetWindow<game::MarketUI>(), nullptr);
 }
 

@@ -128,7 +128,7 @@ TEST_F(LevelRewardTest, AFullBarOffersTheItemAndTakingItPutsItInTheInventory) {
     EXPECT_FALSE(win->_levelRewardSection->IsWorking());
     EXPECT_NE(saved().ItemId(), kComet) << "the next item is another unowned one";
     EXPECT_EQ(saved().Progress(), 0);
-    Frames(2, 0.1);
+    Frames(4, 0.1);  // it slides out, then closes
     EXPECT_EQ(windows->GetWindow<game::ItemRewardWindow>(), nullptr) << "closed";
 }
 

@@ -45,15 +45,17 @@ TEST_F(MainWindowTest, ShopOpensTheMarketAndSettingsTheSettings) {
     Frames(1, 0.02);
 
     ClickOn(*main->_shopButton);
+    Frames(1, 0.3);  // the market slides in
     auto* market = windows->GetWindow<game::MarketUI>();
     ASSERT_NE(market, nullptr);
     EXPECT_TRUE(windows->IsWindowVisible<game::MarketUI>());
     EXPECT_EQ(market->SectionsCount(), 2) << "a tab per section of the shipped market";
     EXPECT_EQ(market->ActiveSection(), 0);
     market->Close();
-    Frames(1, 0.02);
+    Frames(4, 0.1);  // it slides out and goes
 
     ClickOn(*main->_settingsButton);
+    Frames(1, 0.3);
     EXPECT_TRUE(windows->IsWindowVisible<game::SettingsWindow>());
 }
 

@@ -118,6 +118,7 @@ TEST_F(RewardRoomsTest, LeavingTheChestRoomStillPaysTheCoinsFound) {
     auto* room = windows->ShowWindow<game::ChestsWindow>(generator);
     Tap(Chest(*room->_row1, 0));
     room->Hide();
+    Frames(3, 0.1);  // the room slides out
     EXPECT_EQ(Coins(), before + static_cast<uint32_t>(generator.Rewards()[0]));
 }
 
@@ -226,7 +227,7 @@ TEST_F(RewardRoomsTest, TheTestWindowOpensEachScreen) {
         auto* test = windows->ShowWindow<game::TestPlayWindow>();
         ASSERT_NE(test, nullptr);
         (test->*c.button)->onClick.Raise();
-        Frames(1, 0.1);
+        Frames(6, 0.1);  // the test window slides out, the screen it opens slides in
         EXPECT_FALSE(windows->IsWindowVisible<game::TestPlayWindow>());
         EXPECT_TRUE(c.opened());
     }

@@ -89,6 +89,7 @@ protected:
     void OnShowed() override { ++showed; }
     void OnShowWith(int number) override { deliveries.push_back(number); }
 };
+class PoppingWindow : public CountingWindow {};  // animated by the game's own window controller
 class ButtonsWindow : public CountingWindow {};  // two buttons, the second hidden at first
 class BrokenWindow : public CountingWindow {};  // an animator without settings
 class MissingWindow : public CountingWindow {};  // has no template
@@ -142,6 +143,7 @@ protected:
         Register<ArgsWindow>("ArgsWindow");
         Register<AnimatedWindow>("AnimatedWindow");
         Register<AnimatedArgsWindow>("AnimatedArgsWindow");
+        Register<PoppingWindow>("PoppingWindow");
         Register<ButtonsWindow>("ButtonsWindow");
         Register<BrokenWindow>("BrokenWindow");
         Register<MissingWindow>("MissingWindow");
@@ -161,6 +163,11 @@ protected:
                                 {"type": "WindowAnimationSettings", "openAnimation": "Left", "closeAnimation": "Right"})");
         }
         WriteWindow("BrokenWindow", R"(, {"type": "Animator", "controller": "@res:UI/Windows/Slide"})");
+        std::filesystem::create_directories(root / "UI/Animations");
+        std::filesystem::copy_file(std::filesystem::path(TRIFORM_TEST_ASSETS) / "Resources/UI/Animations/Window.controller.json",
+                                   root / "UI/Animations/Window.controller.json");
+        WriteWindow("PoppingWindow", R"(, {"type": "Animator", "controller": "@res:UI/Animations/Window", "unscaledTime": true},
+                                {"type": "WindowAnimationSettings", "openAnimation": "Bottom", "closeAnimation": "Bottom"})");
         engine_test::WriteText(root / "UI/Windows/ButtonsWindow.prefab.json", kButtonsWindow);
         engine::Resources::SetRoot(root);
 
