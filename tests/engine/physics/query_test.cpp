@@ -123,6 +123,21 @@ TEST_F(QueryTest, EachQuerySeesChangesMadeSinceThePreviousQuery) {
              holder->transform().SetPosition({-3, 0, 0});
          },
          16.5f},
+        {"turned", [](GameObject& probe) { probe.transform().SetLocalEulerAngles({0, 45, 0}); }, 19.2929f},
+        {"turned, then moved",
+         [](GameObject& probe) {
+             probe.transform().SetLocalEulerAngles({0, 45, 0});
+             probe.transform().SetPosition({7, 0, 0});
+         },
+         6.2929f},
+        {"parent turned",
+         [](GameObject& probe) {
+             GameObject* holder = GameObject::Create("Holder");
+             holder->transform().SetPosition({15, 0, 0});
+             probe.transform().SetParent(&holder->transform());
+             holder->transform().SetLocalEulerAngles({0, 180, 0});
+         },
+         9.5f},
         {"layer masked out", [](GameObject& probe) { probe.SetLayer(4); }, 0},
         {"deactivated", [](GameObject& probe) { probe.SetActive(false); }, 0},
     };
@@ -146,6 +161,30 @@ TEST_F(QueryTest, EachQuerySeesChangesMadeSinceThePreviousQuery) {
         GameObject::Destroy(probe);
         Steps(1);
     }
+}
+
+// A centred ball looks the same however it turns, so a turn alone is no news to the
+// world; a turn followed by a move, or a turn that carries an off-centre ball, is.
+TEST_F(QueryTest, ATurnedBallIsFoundWhereItsCentreWent) {
+    const uint32_t mask = 1u << 5;
+    const auto distance = [mask] {
+        RaycastHit hit;
+        return Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, engine::kInfinity, mask) ? hit.distance : 0.0f;
+    };
+    GameObject* ball = Ball("Ball", {20, 0, 0});
+    ball->SetLayer(5);
+    EXPECT_NEAR(distance(), 19.5f, 1e-3f);
+    ball->transform().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(distance(), 19.5f, 1e-3f) << "turned in place";
+    ball->transform().SetLocalEulerAngles({0, 30, 0});
+    ball->transform().SetPosition({7, 0, 0});
+    EXPECT_NEAR(distance(), 6.5f, 1e-3f) << "turned, then moved";
+
+    ball->GetComponent<engine::SphereCollider>()->SetCenter({2, 0, 0});
+    ball->transform().SetLocalEulerAngles({0, 0, 0});
+    EXPECT_NEAR(distance(), 8.5f, 1e-3f);
+    ball->transform().SetLocalEulerAngles({0, 180, 0});
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f) << "an off-centre ball swung round";
 }
 
 TEST_F(QueryTest, RaysHitStaticMeshTriangles) {
