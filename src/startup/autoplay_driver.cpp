@@ -45,11 +45,12 @@ std::optional<engine::Vector3> GroundAt(float x, const engine::Vector3& vehicle,
 }  // namespace
 
 bool AutoplayDriver::HazardAhead(const engine::Vector3& position) const {
+    // Only as deep as a pit starts: any ground found is the road going on.
+    const float pit = *roadTop_ - kPitDrop;
+    GroundAlong ground(position.y + kGroundProbeRise, position.z, std::max(position.y - pit, 0.0f) + kGroundProbeRise);
     for (float ahead = kLookFrom; ahead <= kLookTo; ahead += kLookStep) {
         const float x = position.x + ahead;
-        // Only as deep as a pit starts: any ground found is the road going on.
-        const float pit = *roadTop_ - kPitDrop;
-        if (!GroundAt(x, position, position.y - pit) ||
+        if (!ground.Below(x) ||
             MoundBelow({x, position.y + kMoundProbeRise, position.z}, kMoundProbeLength)) {
             return true;
         }
