@@ -95,6 +95,17 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+struct BoundsCollector final : btBroadphaseAabbCallback {
+    explicit BoundsCollector(const QueryFilter& f) : filter(f) {}
+    QueryFilter filter;
+    bool found = false;
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        found = found || filter.Passes(proxy);
+        return true;
+    }
+};
+
 // How far a query really needs to reach: an endless ray stops just past the world's
 // bounds, which keeps Bullet's fractions precise.
 float Reach(WorldState& state, const Ray& ray, float maxDistance) {
@@ -201,6 +212,13 @@ int PhysicsWorld::SphereCastNonAlloc(const Ray& ray, float radius, std::span<Ray
     const size_t count = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), count, results.begin());
     return static_cast<int>(count);
+}
+
+bool PhysicsWorld::AnyBoundsOverlap(const Bounds& box, uint32_t layerMask, QueryTriggerInteraction triggers) {
+    state_->SyncTransforms();
+    BoundsCollector collector({layerMask, WithTriggers(*state_, triggers)});
+    state_->broadphase.aabbTest(ToBullet(box.min()), ToBullet(box.max()), collector);
+    return collector.found;
 }
 
 }  // namespace engine

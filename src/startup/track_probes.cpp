@@ -60,6 +60,13 @@ std::optional<engine::Vector3> MoundBelow(const engine::Vector3& from, float dep
     return FirstHit(from, {0, -1, 0}, depth, "Water", engine::QueryTriggerInteraction::Collide);
 }
 
+bool MoundMayLieIn(const engine::Vector3& low, const engine::Vector3& high) {
+    engine::Bounds box;
+    box.SetMinMax(low - engine::Vector3{kFlatInset}, high + engine::Vector3{kFlatInset});
+    return engine::Physics::AnyBoundsOverlap(box, engine::LayerMask::GetMask("Water"),
+                                             engine::QueryTriggerInteraction::Collide);
+}
+
 std::optional<engine::Vector3> WallAhead(const engine::Vector3& from, float reach) {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(from, {1, 0, 0}, hit, reach, engine::LayerMask::GetMask("Ground"),

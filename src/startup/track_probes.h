@@ -36,6 +36,9 @@ private:
 };
 // The top of a dig mound straight below from, if there is one within depth.
 std::optional<engine::Vector3> MoundBelow(const engine::Vector3& from, float depth);
+// Whether a dig mound may lie in the box from low to high; if not, MoundBelow finds none
+// from a point in it to a depth that stays in it.
+bool MoundMayLieIn(const engine::Vector3& low, const engine::Vector3& high);
 // Where solid ground rises steeply within reach straight ahead (+x) of from.
 std::optional<engine::Vector3> WallAhead(const engine::Vector3& from, float reach);
 // The nearest thing within reach straight ahead (+x) of from, in a lane `radius` wide

@@ -187,6 +187,37 @@ TEST_F(QueryTest, ATurnedBallIsFoundWhereItsCentreWent) {
     EXPECT_NEAR(distance(), 4.5f, 1e-3f) << "an off-centre ball swung round";
 }
 
+TEST_F(QueryTest, AnyBoundsOverlapTellsWhetherAColliderMayLieInABox) {
+    struct Case {
+        const char* what;
+        engine::Vector3 low, high;
+        uint32_t mask;
+        QueryTriggerInteraction triggers;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"the wall", {9, -1, -1}, {11, 1, 1}, engine::kAllLayers, QueryTriggerInteraction::Ignore, true},
+        {"a box only touching the wall's side", {8, 0, 0}, {9.5f, 0, 0}, engine::kAllLayers,
+         QueryTriggerInteraction::Ignore, true},
+        {"the wall's layer left out", {9, -1, -1}, {11, 1, 1}, ~(1u << 3), QueryTriggerInteraction::Collide, false},
+        {"the trigger", {4, 0, 0}, {6, 0, 0}, engine::kAllLayers, QueryTriggerInteraction::Collide, true},
+        {"the trigger, triggers ignored", {4, 0, 0}, {6, 0, 0}, engine::kAllLayers, QueryTriggerInteraction::Ignore,
+         false},
+        {"empty space between them", {6, -1, -1}, {9, 1, 1}, engine::kAllLayers, QueryTriggerInteraction::Collide,
+         false},
+    };
+    for (const Case& c : cases) {
+        engine::Bounds box;
+        box.SetMinMax(c.low, c.high);
+        EXPECT_EQ(Physics::AnyBoundsOverlap(box, c.mask, c.triggers), c.expected) << c.what;
+    }
+    engine::Bounds behind;
+    behind.SetMinMax({-6, -1, -1}, {-4, 1, 1});
+    EXPECT_FALSE(Physics::AnyBoundsOverlap(behind));
+    wall->transform().SetPosition({-5, 0, 0});
+    EXPECT_TRUE(Physics::AnyBoundsOverlap(behind)) << "a collider moved since the last query";
+}
+
 TEST_F(QueryTest, RaysHitStaticMeshTriangles) {
     auto mesh = std::make_shared<engine::MeshData>();
     mesh->positions = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
