@@ -9,11 +9,14 @@
 // The long run: the bot from a fresh start through twenty levels (levels 1 to 8 and on),
 // its whole game time over its real time, with the share of the frame loop's time spent
 // in each part. Goal: over 1500x.
+// Each run also gives its game time over the main thread's CPU time (cpu_times): the
+// machine is often shared, and that figure moves less with the load than the wall clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Seconds of CPU time the calling thread has used.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 constexpr uint32_t kBusiestLevel = 18;
 
 game::LaunchOptions BotRun(const std::filesystem::path& data, uint32_t level = 0) {
@@ -44,13 +54,16 @@ void BM_OneRaceLevelWithTheBot(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "triform-simulation-bench";
     double totalGame = 0;
     double totalReal = 0;
+    double totalCpu = 0;
     for (auto _ : state) {
         benchgame::FreshStart(data);
         game::GameRunner runner(BotRun(data, static_cast<uint32_t>(state.range(0))));
 
         Clock::time_point launched;
+        double cpuAtLaunch = 0;
         double gameAtLaunch = 0;
         double realSeconds = 0;
+        double cpuSeconds = 0;
         double gameSeconds = 0;
         bool watching = false;
         while (runner.RunFrame()) {
@@ -59,20 +72,24 @@ void BM_OneRaceLevelWithTheBot(benchmark::State& state) {
             watching = true;
             root->Game()->OnLaunch.Subscribe([&] {
                 launched = Clock::now();
+                cpuAtLaunch = ThreadCpuSeconds();
                 gameAtLaunch = static_cast<double>(engine::Time::time());
             });
             root->Game()->OnComplete.Subscribe([&](game::EnumLevelResult) {
                 realSeconds = std::chrono::duration<double>(Clock::now() - launched).count();
+                cpuSeconds = ThreadCpuSeconds() - cpuAtLaunch;
                 gameSeconds = static_cast<double>(engine::Time::time()) - gameAtLaunch;
             });
         }
         state.SetIterationTime(realSeconds);
         totalGame += gameSeconds;
         totalReal += realSeconds;
+        totalCpu += cpuSeconds;
     }
     std::filesystem::remove_all(data);
     state.counters["level_game_seconds"] = totalGame / static_cast<double>(state.iterations());
     state.counters["times_real_time"] = totalReal > 0 ? totalGame / totalReal : 0;
+    state.counters["times_cpu_time"] = totalCpu > 0 ? totalGame / totalCpu : 0;
     benchgoal::SetGoals(state, {benchgoal::Above("times_real_time", 500)});
 }
 // 0: the level the progress starts at (level 1).
@@ -114,6 +131,7 @@ void BM_TwentyLevelsWithTheBot(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "triform-simulation-bench-20";
     double totalGame = 0;
     double totalReal = 0;
+    double totalCpu = 0;
     FrameProfile::Reset();
     FrameProfile::SetEnabled(true);
     for (auto _ : state) {
@@ -122,16 +140,19 @@ void BM_TwentyLevelsWithTheBot(benchmark::State& state) {
         options.levels = 20;
         game::GameRunner runner(options);
         const Clock::time_point start = Clock::now();
+        const double cpuAtStart = ThreadCpuSeconds();
         while (runner.RunFrame()) {
         }
         const double realSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(realSeconds);
         totalGame += engine::Time::timeAsDouble();
         totalReal += realSeconds;
+        totalCpu += ThreadCpuSeconds() - cpuAtStart;
     }
     FrameProfile::SetEnabled(false);
     std::filesystem::remove_all(data);
     state.counters["times_real_time"] = totalReal > 0 ? totalGame / totalReal : 0;
+    state.counters["times_cpu_time"] = totalCpu > 0 ? totalGame / totalCpu : 0;
     benchgoal::SetGoals(state, {benchgoal::Above("times_real_time", 1500)});
     // Shares of the real time, in percent; the bot's is part of the components' Update.
     const auto share = [totalReal](double seconds) { return totalReal > 0 ? 100 * seconds / totalReal : 0; };

@@ -7,7 +7,7 @@
 #include "engine/core/clone_map.h"
 #include "engine/core/engine.h"
 #include "engine/core/internal/lifecycle.h"
-#include "engine/core/internal/placement_changes.h"
+#include "engine/core/internal/placement_watch.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 
@@ -71,11 +71,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 void GameObject::AddChild(std::unique_ptr<GameObject> child) {
-    child->scene_ = nullptr;
-    child->transform_.parent_ = &transform_;
-    child->transform_.MarkWorldStale();
     GameObject* raw = child.get();
-    transform_.children_.push_back(std::move(child));
+    AddChildWithoutRefresh(std::move(child));
     Lifecycle::Refresh(*raw);
 }
 
@@ -83,8 +80,9 @@ void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         throw std::out_of_range("layer: " + std::to_string(layer) + " is outside 0..31");
     }
-    if (layer_ != layer) PlacementChanges::Note();
+    if (layer_ == layer) return;
     layer_ = layer;
+    transform_.NotifyOwnWatchers(PlacementChange::Moved);
 }
 
 void GameObject::SetActive(bool active) {
@@ -169,6 +167,7 @@ GameObject* GameObject::Instantiate(const GameObject& original, const Vector3& p
 void GameObject::AddChildWithoutRefresh(std::unique_ptr<GameObject> child) {
     child->scene_ = nullptr;
     child->transform_.parent_ = &transform_;
+    if (child->transform_.watchersBelow_ > 0) transform_.CountWatchersUp(child->transform_.watchersBelow_);
     child->transform_.MarkWorldStale();
     transform_.children_.push_back(std::move(child));
 }

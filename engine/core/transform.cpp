@@ -8,7 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/internal/lifecycle.h"
-#include "engine/core/internal/placement_changes.h"
+#include "engine/core/internal/placement_watch.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -17,11 +17,56 @@ Transform::Transform(GameObject& owner) : gameObject_(&owner) {}
 
 Transform::~Transform() = default;
 
-void Transform::MarkWorldStale() {
-    PlacementChanges::Note();
+void Transform::MarkWorldStale(bool turnedInPlace) {
+    if (watchersBelow_ > 0) NotifyWatchersBelow(turnedInPlace);
+    MarkStaleBelow();
+}
+
+void Transform::MarkStaleBelow() {
     if (worldStale_) return;
     worldStale_ = true;
-    for (const auto& child : children_) child->transform_.MarkWorldStale();
+    for (const auto& child : children_) child->transform_.MarkStaleBelow();
+}
+
+void Transform::NotifyWatchersBelow(bool turnedInPlace) {
+    // Heard this round means every watcher below heard of a move too, and has yet to
+    // read it; only this transform's own watchers may still need to hear that a turn in
+    // place became a move.
+    const uint64_t round = PlacementWatch::Round();
+    const bool heard = notifiedRound_ == round;
+    if (heard && (turnedInPlace || !notifiedTurnOnly_)) return;
+    notifiedRound_ = round;
+    notifiedTurnOnly_ = turnedInPlace;
+    NotifyOwnWatchers(turnedInPlace ? PlacementChange::TurnedInPlace : PlacementChange::Moved);
+    if (heard) return;
+    for (const auto& child : children_) {
+        if (child->transform_.watchersBelow_ > 0) child->transform_.NotifyWatchersBelow(false);
+    }
+}
+
+void Transform::NotifyOwnWatchers(PlacementChange change) const {
+    for (PlacementWatcher* watcher : watchers_) watcher->PlacementChanged(change);
+}
+
+void Transform::CountWatchersUp(int64_t delta) {
+    for (Transform* t = this; t; t = t->parent_) {
+        t->watchersBelow_ += delta;
+        // A watcher new to the subtree has not heard this round's changes.
+        if (delta > 0) t->notifiedRound_ = 0;
+    }
+}
+
+void PlacementWatch::Add(Transform& transform, PlacementWatcher& watcher) {
+    transform.watchers_.push_back(&watcher);
+    transform.CountWatchersUp(1);
+}
+
+void PlacementWatch::Remove(Transform& transform, PlacementWatcher& watcher) {
+    auto& watchers = transform.watchers_;
+    const auto it = std::find(watchers.begin(), watchers.end(), &watcher);
+    if (it == watchers.end()) return;
+    watchers.erase(it);
+    transform.CountWatchersUp(-1);
 }
 
 void Transform::RefreshWorld() const {
@@ -169,6 +214,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     old_siblings->erase(it);
 
     // ...and hand it to the new one.
+    const int64_t watchers = watchersBelow_;
+    if (parent_ && watchers > 0) parent_->CountWatchersUp(-watchers);
     if (newParent) {
         gameObject_->scene_ = nullptr;
         parent_ = newParent;
@@ -178,6 +225,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         gameObject_->scene_ = scene;
         scene->roots_.push_back(std::move(self));
     }
+    if (parent_ && watchers > 0) parent_->CountWatchersUp(watchers);
 
     if (worldPositionStays) {
         SetPosition(world_position);

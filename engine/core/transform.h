@@ -5,6 +5,7 @@
 // change marks the subtree below it, so a reading costs one matrix product at most per
 // level that moved, not a walk to the root every time.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 namespace engine {
 
 class GameObject;
+class PlacementWatcher;
+enum class PlacementChange : uint8_t;
 
 class Transform {
 public:
@@ -34,7 +37,7 @@ public:
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
         localRotation_ = glm::normalize(q);
-        MarkWorldStale();
+        MarkWorldStale(true);
     }
     Vector3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(EulerDegrees(degrees)); }
@@ -94,13 +97,21 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Lifecycle;
+    friend class PlacementWatch;
 
     std::vector<std::unique_ptr<GameObject>>* Siblings() const;
     // Called on every change of the local values or the parent. A stale transform has
     // only stale descendants (reading one refreshes its ancestors first), so the walk
     // stops at the first stale one.
-    void MarkWorldStale();
+    void MarkWorldStale(bool turnedInPlace = false);
+    void MarkStaleBelow();
     void RefreshWorld() const;
+    // Tells the watchers of this subtree that their place changed, once per round (twice
+    // for this transform's own watchers when a turn in place is followed by a move).
+    void NotifyWatchersBelow(bool turnedInPlace);
+    void NotifyOwnWatchers(PlacementChange change) const;
+    // Counts watchers in or leaving this subtree on this transform and its ancestors.
+    void CountWatchersUp(int64_t delta);
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -112,6 +123,10 @@ private:
     mutable Matrix4 world_{1.0f};
     mutable Quaternion worldRotation_ = kIdentityRotation;
     mutable Vector3 lossyScale_{1, 1, 1};
+    std::vector<PlacementWatcher*> watchers_;
+    int64_t watchersBelow_ = 0;  // in this subtree, this transform included
+    uint64_t notifiedRound_ = 0;
+    bool notifiedTurnOnly_ = false;  // this round's news for the own watchers was a turn in place
 };
 
 }  // namespace engine

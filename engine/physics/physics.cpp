@@ -42,6 +42,10 @@ int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vecto
                                                       layerMask, triggers);
 }
 
+bool Physics::AnyBoundsOverlap(const Bounds& box, uint32_t layerMask, QueryTriggerInteraction triggers) {
+    return PhysicsWorld::Current().AnyBoundsOverlap(box, layerMask, triggers);
+}
+
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     PhysicsWorld::Current().IgnoreLayerCollision(layer1, layer2, ignore);
 }

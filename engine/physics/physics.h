@@ -42,6 +42,11 @@ public:
                                   std::span<RaycastHit> results, float maxDistance = kInfinity,
                                   uint32_t layerMask = kDefaultRaycastLayers,
                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Whether a collider on these layers may lie in box: the bounds the world keeps for
+    // each collider (a little larger than its shape) are compared, not the shapes. A quick
+    // look before casting many rays inside a box: false means none of them can hit.
+    static bool AnyBoundsOverlap(const Bounds& box, uint32_t layerMask = kDefaultRaycastLayers,
+                                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);

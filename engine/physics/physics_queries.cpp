@@ -24,7 +24,12 @@ struct QueryFilter {
     bool triggers;
 
     bool Passes(const btBroadphaseProxy* proxy) const {
-        return (static_cast<uint32_t>(proxy->m_collisionFilterGroup) & mask) != 0;
+        if ((static_cast<uint32_t>(proxy->m_collisionFilterGroup) & mask) == 0) return false;
+        if (triggers) return true;
+        // A trigger with an object of its own is left out before its shape is tested.
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return object->getUserIndex() != kColliderTag ||
+               !static_cast<const ColliderEntry*>(object->getUserPointer())->collider->isTrigger();
     }
     ColliderEntry* Accept(const btCollisionObject* object, const void* shapeInfo, int childIndex) const {
         ColliderEntry* entry = WorldState::Resolve(object, shapeInfo ? childIndex : -1);
@@ -90,6 +95,17 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     }
 };
 
+struct BoundsCollector final : btBroadphaseAabbCallback {
+    explicit BoundsCollector(const QueryFilter& f) : filter(f) {}
+    QueryFilter filter;
+    bool found = false;
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        found = found || filter.Passes(proxy);
+        return true;
+    }
+};
+
 // How far a query really needs to reach: an endless ray stops just past the world's
 // bounds, which keeps Bullet's fractions precise.
 float Reach(WorldState& state, const Ray& ray, float maxDistance) {
@@ -142,7 +158,7 @@ bool WithTriggers(const WorldState& state, QueryTriggerInteraction triggers) {
 std::vector<RaycastHit> CastRay(WorldState& state, const Ray& ray, float maxDistance, uint32_t layerMask,
                                 QueryTriggerInteraction triggers, bool all) {
     if (!UsableRay(ray, maxDistance)) return {};
-    state.SyncTransformsIfMoved();
+    state.SyncTransforms();
     const float length = Reach(state, ray, maxDistance);
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.GetPoint(length));
@@ -155,7 +171,7 @@ std::vector<RaycastHit> Sweep(WorldState& state, const Ray& ray, float radius, f
                               QueryTriggerInteraction triggers, bool all) {
     if (radius == 0) return CastRay(state, ray, maxDistance, layerMask, triggers, all);
     if (!UsableRay(ray, maxDistance)) return {};
-    state.SyncTransformsIfMoved();
+    state.SyncTransforms();
     const float length = Reach(state, ray, maxDistance);
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
@@ -196,6 +212,13 @@ int PhysicsWorld::SphereCastNonAlloc(const Ray& ray, float radius, std::span<Ray
     const size_t count = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), count, results.begin());
     return static_cast<int>(count);
+}
+
+bool PhysicsWorld::AnyBoundsOverlap(const Bounds& box, uint32_t layerMask, QueryTriggerInteraction triggers) {
+    state_->SyncTransforms();
+    BoundsCollector collector({layerMask, WithTriggers(*state_, triggers)});
+    state_->broadphase.aabbTest(ToBullet(box.min()), ToBullet(box.max()), collector);
+    return collector.found;
 }
 
 }  // namespace engine

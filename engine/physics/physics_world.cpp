@@ -37,8 +37,14 @@ PhysicsWorld::~PhysicsWorld() {
     std::erase_if(Worlds(), [this](const Installed& installed) { return installed.world == this; });
     // The scenes close before the engine lets go of its world; anything still here was
     // left by objects that outlived their engine, and forgets the world.
-    for (auto& [id, entry] : state_->colliders) entry->collider->entry_ = nullptr;
-    for (auto& [rigidbody, entry] : state_->bodies) entry->rigidbody->entry_ = nullptr;
+    for (auto& [id, entry] : state_->colliders) {
+        PlacementWatch::Remove(entry->collider->transform(), *entry);
+        entry->collider->entry_ = nullptr;
+    }
+    for (auto& [rigidbody, entry] : state_->bodies) {
+        PlacementWatch::Remove(entry->rigidbody->transform(), *entry);
+        entry->rigidbody->entry_ = nullptr;
+    }
 }
 
 PhysicsWorld& PhysicsWorld::Current() { return Of(Engine::Current()); }

@@ -60,6 +60,7 @@ public:
     // Fills results with the nearest hits, at most results.size(); returns how many.
     int SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> results, float maxDistance,
                            uint32_t layerMask, QueryTriggerInteraction triggers);
+    bool AnyBoundsOverlap(const Bounds& box, uint32_t layerMask, QueryTriggerInteraction triggers);
 
     // Brings every body and collider to its transform's current pose. Steps and queries
     // do this themselves.

@@ -45,12 +45,16 @@ std::optional<engine::Vector3> GroundAt(float x, const engine::Vector3& vehicle,
 }  // namespace
 
 bool AutoplayDriver::HazardAhead(const engine::Vector3& position) const {
+    // Only as deep as a pit starts: any ground found is the road going on.
+    const float pit = *roadTop_ - kPitDrop;
+    GroundAlong ground(position.y + kGroundProbeRise, position.z, std::max(position.y - pit, 0.0f) + kGroundProbeRise);
+    // One look at the whole stretch tells whether a mound may be there at all.
+    const float moundTop = position.y + kMoundProbeRise;
+    const bool moundNear = MoundMayLieIn({position.x + kLookFrom, moundTop - kMoundProbeLength, position.z},
+                                         {position.x + kLookTo, moundTop, position.z});
     for (float ahead = kLookFrom; ahead <= kLookTo; ahead += kLookStep) {
         const float x = position.x + ahead;
-        // Only as deep as a pit starts: any ground found is the road going on.
-        const float pit = *roadTop_ - kPitDrop;
-        if (!GroundAt(x, position, position.y - pit) ||
-            MoundBelow({x, position.y + kMoundProbeRise, position.z}, kMoundProbeLength)) {
+        if (!ground.Below(x) || (moundNear && MoundBelow({x, moundTop, position.z}, kMoundProbeLength))) {
             return true;
         }
     }

@@ -15,6 +15,8 @@ namespace {
 
 // A slope a car can climb turns its face up; a wall faces the vehicle.
 constexpr float kWallNormalUp = 0.5f;
+// How far inside a flat top's edges a point must be to count as above it.
+constexpr float kFlatInset = 1e-3f;
 
 std::optional<engine::Vector3> FirstHit(const engine::Vector3& from, const engine::Vector3& direction, float length,
                                         const char* layer, engine::QueryTriggerInteraction triggers) {
@@ -32,8 +34,37 @@ std::optional<engine::Vector3> GroundBelow(const engine::Vector3& from, float de
     return FirstHit(from, {0, -1, 0}, depth, "Ground", engine::QueryTriggerInteraction::Ignore);
 }
 
+GroundAlong::GroundAlong(float y, float z, float depth)
+    : y_(y), z_(z), depth_(std::max(depth, 0.0f)), mask_(engine::LayerMask::GetMask("Ground")) {}
+
+bool GroundAlong::Below(float x) {
+    if (x > flatFrom_ && x < flatTo_) return true;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast({x, y_, z_}, {0, -1, 0}, hit, depth_, mask_, engine::QueryTriggerInteraction::Ignore)) {
+        return false;
+    }
+    const engine::Collider& ground = *hit.collider;
+    if (dynamic_cast<const engine::BoxCollider*>(&ground) && ground.transform().rotation() == engine::kIdentityRotation) {
+        const engine::Bounds top = ground.bounds();
+        const bool onTop = hit.point.y >= top.max().y - kFlatInset;
+        const bool inside = z_ > top.min().z + kFlatInset && z_ < top.max().z - kFlatInset;
+        if (onTop && inside) {
+            flatFrom_ = top.min().x + kFlatInset;
+            flatTo_ = top.max().x - kFlatInset;
+        }
+    }
+    return true;
+}
+
 std::optional<engine::Vector3> MoundBelow(const engine::Vector3& from, float depth) {
     return FirstHit(from, {0, -1, 0}, depth, "Water", engine::QueryTriggerInteraction::Collide);
+}
+
+bool MoundMayLieIn(const engine::Vector3& low, const engine::Vector3& high) {
+    engine::Bounds box;
+    box.SetMinMax(low - engine::Vector3{kFlatInset}, high + engine::Vector3{kFlatInset});
+    return engine::Physics::AnyBoundsOverlap(box, engine::LayerMask::GetMask("Water"),
+                                             engine::QueryTriggerInteraction::Collide);
 }
 
 std::optional<engine::Vector3> WallAhead(const engine::Vector3& from, float reach) {

@@ -3,6 +3,7 @@
 // mound's top straight below a point, a wall straight ahead. Each answer is a point on
 // the track, so a bot that plays from the screen can ask whether the camera shows it.
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -15,8 +16,29 @@ inline constexpr float kPitDrop = 2.5f;
 
 // The top of the ground straight below from, if there is any within depth.
 std::optional<engine::Vector3> GroundBelow(const engine::Vector3& from, float depth);
+
+// Whether GroundBelow finds ground below points along a line at one height and depth,
+// asked point by point. The track's flat ground is made of unturned boxes: once a cast
+// comes down on such a box's top, every point above the inside of that top has ground
+// within the same depth, and needs no cast of its own.
+class GroundAlong {
+public:
+    GroundAlong(float y, float z, float depth);
+    bool Below(float x);
+
+private:
+    float y_;
+    float z_;
+    float depth_;
+    uint32_t mask_;
+    float flatFrom_ = 0;  // the inside of the last flat top found, along x
+    float flatTo_ = -1;
+};
 // The top of a dig mound straight below from, if there is one within depth.
 std::optional<engine::Vector3> MoundBelow(const engine::Vector3& from, float depth);
+// Whether a dig mound may lie in the box from low to high; if not, MoundBelow finds none
+// from a point in it to a depth that stays in it.
+bool MoundMayLieIn(const engine::Vector3& low, const engine::Vector3& high);
 // Where solid ground rises steeply within reach straight ahead (+x) of from.
 std::optional<engine::Vector3> WallAhead(const engine::Vector3& from, float reach);
 // The nearest thing within reach straight ahead (+x) of from, in a lane `radius` wide

@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
 #include "vehicle/health_component.h"
@@ -29,11 +30,39 @@ void Stormy::Start() {
     // Taken here, not when made: a template's children join it after its root wakes.
     _clouds.clear();
     for (auto* cloud : gameObject()->GetComponentsInChildren<engine::Collider>()) _clouds.emplace_back(cloud);
+    _cloudView.clear();
+    _cloudView.reserve(2 * _clouds.size());
+    for (const auto& cloud : _clouds) CreateCloudView(*cloud);
     if (_lightningTail) {
         // Off the storm, so the bolt does not move with it, but in the level, so it goes with it.
         _lightningTail->transform().SetParent(transform().parent());
         _lightningTail->transform().SetLocalPosition({0, 0, 0});
         SetTailAlpha(*_lightningTail, 0);
+    }
+}
+
+// The wind hangs below the cloud by the height of its own emission shape; the gloss
+// sparkles from the cloud's own mesh.
+void Stormy::CreateCloudView(const engine::Collider& cloud) {
+    const engine::Transform& at = cloud.transform();
+    if (_windPrefab) {
+        const auto* shape = _windPrefab->GetComponentInChildren<engine::ParticleSystem>(true);
+        const float drop = shape ? 2 * shape->shape.radius * shape->shape.scale.y : 0;
+        const engine::Vector3 position = at.position() - engine::Vector3{0, drop, 0};
+        engine::GameObject* wind =
+            engine::GameObject::Instantiate(*_windPrefab, position, engine::EulerDegrees({0, 180, 0}), at.parent());
+        if (auto* effect = wind->GetComponentInChildren<engine::ParticleSystem>()) _cloudView.emplace_back(effect);
+    }
+    if (_glossPrefab) {
+        engine::GameObject* instance =
+            engine::GameObject::Instantiate(*_glossPrefab, at.position(), at.rotation(), at.parent());
+        if (auto* gloss = instance->GetComponentInChildren<engine::ParticleSystem>()) {
+            if (auto* look = cloud.gameObject()->GetComponent<engine::MeshRenderer>()) {
+                gloss->shape.shapeType = engine::ParticleShapeType::Mesh;
+                gloss->shape.mesh = look->sharedMesh();
+            }
+            _cloudView.emplace_back(gloss);
+        }
     }
 }
 
@@ -50,6 +79,12 @@ engine::Routine Stormy::RestRoutine() {
 
 void Stormy::DisableShade() {
     if (_shade) _shade->SetActive(false);
+}
+
+void Stormy::DisableCloudView() {
+    for (const auto& effect : _cloudView) {
+        if (effect) effect->gameObject()->SetActive(false);
+    }
 }
 
 void Stormy::Update() {
@@ -114,7 +149,9 @@ void Stormy::RegisterFields() {
         .Field("_tailLifetime", &Stormy::_tailLifetime)
         .Field("_lightningTail", &Stormy::_lightningTail)
         .Field("_lightningStrike", &Stormy::_lightningStrike)
-        .Field("_shade", &Stormy::_shade);
+        .Field("_shade", &Stormy::_shade)
+        .Field("_windPrefab", &Stormy::_windPrefab)
+        .Field("_glossPrefab", &Stormy::_glossPrefab);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 // A storm over the track: each of its clouds (the colliders among its children) looks
 // straight down for anything with hit points; what it finds is struck by lightning for 1
 // damage, and the storm then rests _delay seconds before it strikes again. A vehicle
-// drilling under the ground passes beneath unharmed.
+// drilling under the ground passes beneath unharmed. Each cloud gets two effects when the
+// storm starts: wind blowing just below it and a gloss over its surface.
 
 #include <set>
 #include <vector>
@@ -27,6 +28,8 @@ struct StormyFields {
     engine::Ref<engine::LineRenderer> _lightningTail;
     engine::Ref<engine::ParticleSystem> _lightningStrike;
     engine::Ref<engine::GameObject> _shade;
+    engine::Ref<engine::GameObject> _windPrefab;
+    engine::Ref<engine::GameObject> _glossPrefab;
 };
 
 class Stormy : public engine::Component, public StormyFields {
@@ -41,12 +44,16 @@ public:
     bool IsReload() const { return reloading_; }
     void Reload();
     void DisableShade();
+    void DisableCloudView();
+    // The wind and gloss effects made for the clouds, two per cloud.
+    const std::vector<engine::Ref<engine::ParticleSystem>>& cloudView() const { return _cloudView; }
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
+    void CreateCloudView(const engine::Collider& cloud);
     void FindTargets();
     void Strike(HealthComponent& target);
     engine::Routine RestRoutine();
@@ -54,6 +61,7 @@ private:
 
     std::vector<engine::Ref<engine::Collider>> _clouds;
     std::vector<HealthComponent*> _targets;
+    std::vector<engine::Ref<engine::ParticleSystem>> _cloudView;
     bool reloading_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/internal/placement_watch.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -30,7 +31,12 @@ inline btTransform ToBullet(const Vector3& position, const Quaternion& rotation)
 inline constexpr int kColliderTag = 1;
 inline constexpr int kBodyTag = 2;
 
-struct ColliderEntry {
+// Each entry watches its transform, and lists itself as moved with its world when told.
+struct ColliderEntry final : PlacementWatcher {
+    void PlacementChanged(PlacementChange change) override;
+    // A centred sphere looks the same however it is turned.
+    bool TurnsUnseen() const { return shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE && offset.getOrigin().isZero(); }
+
     Collider* collider = nullptr;
     WorldState* world = nullptr;
     uint32_t id = 0;
@@ -39,6 +45,9 @@ struct ColliderEntry {
     BodyEntry* body = nullptr;  // the body this collider moves with
     int childIndex = -1;        // place among the body's solid shapes
     bool awake = false;         // a static collider moved this step and is tested against sleepers
+    bool listedMoved = false;   // in the world's list of colliders to sync
+    bool listedTurnOnly = false;  // and all it did since was turn in place
+    uint64_t movedInSync = 0;   // the last sync that found it moved
     size_t listIndex = 0;       // place in the world's list of standalone colliders
 
     std::unique_ptr<btTriangleMesh> triangles;  // owned by the mesh shape below
@@ -54,10 +63,13 @@ struct ColliderEntry {
     btTransform relative = btTransform::getIdentity();  // pose in the body's frame, for shapes of a body
 };
 
-struct BodyEntry {
+struct BodyEntry final : PlacementWatcher {
+    void PlacementChanged(PlacementChange change) override;
+
     Rigidbody* rigidbody = nullptr;
     WorldState* world = nullptr;
     bool markedStatic = false;
+    bool listedMoved = false;  // in the world's list of bodies to sync
     size_t listIndex = 0;
     std::unique_ptr<btCompoundShape> compound;  // used unless one centred shape on the body's object
     std::unique_ptr<btRigidBody> body;

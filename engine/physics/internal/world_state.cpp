@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/core/internal/placement_changes.h"
+#include "engine/core/internal/placement_watch.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/internal/shape_factory.h"
 #include "engine/physics/rigidbody.h"
@@ -53,6 +53,17 @@ void ReadPose(ColliderEntry& entry) {
 }
 
 }  // namespace
+
+void ColliderEntry::PlacementChanged(PlacementChange change) {
+    // A solid shape of a body moves with the body's shape; the rest have objects of their own.
+    if (object) {
+        world->ListMoved(*this, change);
+    } else if (body) {
+        world->ListMoved(*body);
+    }
+}
+
+void BodyEntry::PlacementChanged(PlacementChange) { world->ListMoved(*this); }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
@@ -108,10 +119,10 @@ ColliderEntry& WorldState::AddCollider(Collider& collider) {
     entry->collider = &collider;
     entry->world = this;
     entry->id = nextId++;
-    entry->layer = collider.gameObject()->layer();
     ColliderEntry& raw = *entry;
     colliders.emplace(raw.id, std::move(entry));
     collider.entry_ = &raw;
+    PlacementWatch::Add(collider.transform(), raw);
     Attach(raw);
     return raw;
 }
@@ -122,6 +133,8 @@ void WorldState::RemoveCollider(Collider& collider) {
     const uint32_t id = entry->id;
     GameObject* bodyObject = entry->body ? entry->body->rigidbody->gameObject() : nullptr;
     Detach(*entry);
+    Unlist(*entry);
+    PlacementWatch::Remove(collider.transform(), *entry);
     std::erase_if(ignoredPairs, [id](uint64_t key) { return (key >> 32) == id || (key & 0xFFFFFFFFu) == id; });
     collider.entry_ = nullptr;
     colliders.erase(id);
@@ -140,7 +153,9 @@ BodyEntry* WorldState::FindBody(const Collider& collider) const {
 }
 
 void WorldState::Attach(ColliderEntry& entry, bool rebuildBody) {
-    syncedAt.reset();
+    // Read afresh: a change listed while it was elsewhere (a standalone collider becoming
+    // a body's shape) is not looked at again.
+    entry.layer = entry.collider->gameObject()->layer();
     ReadPose(entry);
     entry.body = FindBody(*entry.collider);
     if (entry.body && !entry.collider->isTrigger()) {
@@ -175,7 +190,10 @@ void WorldState::Attach(ColliderEntry& entry, bool rebuildBody) {
 }
 
 void WorldState::Detach(ColliderEntry& entry) {
-    syncedAt.reset();
+    if (entry.awake) {
+        std::erase(awakeStatics, &entry);
+        entry.awake = false;
+    }
     if (entry.object) {
         world.removeCollisionObject(entry.object.get());
         SwapRemove(standalone, &entry);
@@ -205,6 +223,7 @@ BodyEntry& WorldState::AddBody(Rigidbody& rigidbody) {
     raw.listIndex = bodyList.size();
     bodyList.push_back(&raw);
     rigidbody.entry_ = &raw;
+    PlacementWatch::Add(rigidbody.transform(), raw);
 
     // Colliders below it that no nearer body holds now move with it.
     std::vector<ColliderEntry*> claimed;
@@ -227,6 +246,8 @@ void WorldState::RemoveBody(Rigidbody& rigidbody) {
     rigidbody.angularVelocity_ = FromBullet(entry->body->getAngularVelocity());
     world.removeRigidBody(entry->body.get());
     SwapRemove(bodyList, entry);
+    Unlist(*entry);
+    PlacementWatch::Remove(rigidbody.transform(), *entry);
     rigidbody.entry_ = nullptr;
     while (entry->compound->getNumChildShapes() > 0) {
         entry->compound->removeChildShapeByIndex(entry->compound->getNumChildShapes() - 1);
@@ -253,7 +274,6 @@ void WorldState::RemoveBody(Rigidbody& rigidbody) {
 }
 
 void WorldState::RebuildBody(BodyEntry& entry) {
-    syncedAt.reset();
     btRigidBody& body = *entry.body;
     if (body.isInWorld()) world.removeRigidBody(&body);
     btCompoundShape& compound = *entry.compound;
@@ -318,7 +338,6 @@ void WorldState::RebuildBody(BodyEntry& entry) {
 }
 
 void WorldState::Refilter(ColliderEntry& entry) {
-    syncedAt.reset();
     if (entry.object) {
         world.removeCollisionObject(entry.object.get());
         world.addCollisionObject(entry.object.get(), FilterBits(1u << entry.layer),
@@ -328,23 +347,56 @@ void WorldState::Refilter(ColliderEntry& entry) {
     }
 }
 
-void WorldState::SyncTransformsIfMoved() {
-    if (syncedAt == PlacementChanges::Count()) return;
-    SyncTransforms();
+void WorldState::ListMoved(ColliderEntry& entry, PlacementChange change) {
+    const bool turnOnly = change == PlacementChange::TurnedInPlace;
+    if (entry.listedMoved) {
+        entry.listedTurnOnly = entry.listedTurnOnly && turnOnly;
+        return;
+    }
+    entry.listedMoved = true;
+    entry.listedTurnOnly = turnOnly;
+    movedColliders.push_back(&entry);
+}
+
+void WorldState::ListMoved(BodyEntry& entry) {
+    if (entry.listedMoved) return;
+    entry.listedMoved = true;
+    movedBodies.push_back(&entry);
+}
+
+void WorldState::Unlist(ColliderEntry& entry) {
+    if (entry.listedMoved) std::erase(movedColliders, &entry);
+    entry.listedMoved = false;
+}
+
+void WorldState::Unlist(BodyEntry& entry) {
+    if (entry.listedMoved) std::erase(movedBodies, &entry);
+    entry.listedMoved = false;
 }
 
 void WorldState::SyncTransforms() {
-    // Read first: a change made while syncing counts for the next sync. Set last: the
-    // refilters and rebuilds below clear it.
-    const uint64_t changes = PlacementChanges::Count();
-    for (size_t i = 0; i < standalone.size(); ++i) {
-        ColliderEntry& entry = *standalone[i];
+    // A change made from here on is heard again and listed for the next sync.
+    PlacementWatch::NewRound();
+    ++syncCount;
+    syncingColliders.swap(movedColliders);
+    syncingBodies.swap(movedBodies);
+    // In the order of the world's lists, so Bullet meets the updates in the same order
+    // whatever order the moves came in.
+    const auto byPlace = [](const auto* a, const auto* b) { return a->listIndex < b->listIndex; };
+    std::sort(syncingColliders.begin(), syncingColliders.end(), byPlace);
+    std::sort(syncingBodies.begin(), syncingBodies.end(), byPlace);
+
+    for (ColliderEntry* listed : syncingColliders) {
+        ColliderEntry& entry = *listed;
+        entry.listedMoved = false;
+        if (!entry.object) continue;  // became a shape of a body since
         const GameObject& object = *entry.collider->gameObject();
         if (object.layer() != entry.layer) {
             entry.layer = object.layer();
             Refilter(entry);
         }
-        if (entry.markedStatic) continue;
+        // A spinning coin's sphere needs no update: nothing about it changed for Bullet.
+        if (entry.markedStatic || (entry.listedTurnOnly && entry.TurnsUnseen())) continue;
         const Transform& t = object.transform();
         const bool root = t.parent() == nullptr;
         const Vector3 position = root ? t.localPosition() : t.position();
@@ -368,16 +420,26 @@ void WorldState::SyncTransforms() {
             entry.object->setWorldTransform(ToBullet(position, rotation) * entry.offset);
             world.updateSingleAabb(entry.object.get());
         }
-        if (entry.body) continue;
+        if (entry.body || !moved) continue;
         // A static collider that moves is tested against sleeping bodies for that step.
-        if (moved != entry.awake) {
-            entry.awake = moved;
-            entry.object->setActivationState(moved ? ACTIVE_TAG : ISLAND_SLEEPING);
+        entry.movedInSync = syncCount;
+        if (!entry.awake) {
+            entry.awake = true;
+            entry.object->setActivationState(ACTIVE_TAG);
+            awakeStatics.push_back(&entry);
         }
     }
+    syncingColliders.clear();
+    std::erase_if(awakeStatics, [this](ColliderEntry* entry) {
+        if (entry->movedInSync == syncCount) return false;
+        entry->awake = false;
+        entry->object->setActivationState(ISLAND_SLEEPING);
+        return true;
+    });
 
-    for (size_t i = 0; i < bodyList.size(); ++i) {
-        BodyEntry& entry = *bodyList[i];
+    for (BodyEntry* listed : syncingBodies) {
+        BodyEntry& entry = *listed;
+        entry.listedMoved = false;
         const Transform& t = entry.rigidbody->transform();
         const Vector3 position = t.position();
         const Quaternion rotation = t.rotation();
@@ -422,7 +484,7 @@ void WorldState::SyncTransforms() {
         }
         world.updateSingleAabb(&body);
     }
-    syncedAt = changes;
+    syncingBodies.clear();
 }
 
 void WorldState::WriteBackBodies() {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -78,8 +77,14 @@ struct WorldState {
     std::array<uint32_t, kLayerCount> collides{};
     uint32_t nextId = 1;
     uint64_t stepCount = 0;
-    // The placement-change count at the last sync; none after a change of membership.
-    std::optional<uint64_t> syncedAt;
+    uint64_t syncCount = 0;
+    // What moved since the last sync, in the order heard, and the static colliders that
+    // moved at the last sync (awake until a sync finds them still).
+    std::vector<ColliderEntry*> movedColliders;
+    std::vector<BodyEntry*> movedBodies;
+    std::vector<ColliderEntry*> awakeStatics;
+    std::vector<ColliderEntry*> syncingColliders;  // kept between syncs for their storage
+    std::vector<BodyEntry*> syncingBodies;
     bool queriesHitTriggers = true;
     Vector3 gravity{0, -9.81f, 0};
     std::vector<PendingMessage> messages;  // kept between steps for their storage
@@ -109,10 +114,13 @@ struct WorldState {
     // Puts a collider's object (or its body) back with fresh collision filters; Bullet
     // then finds its pairs again.
     void Refilter(ColliderEntry& entry);
+    // Brings Bullet up to date with the transforms and layers of what moved since the
+    // last sync. Steps and queries both call it; with nothing moved it costs nothing.
     void SyncTransforms();
-    // For queries: syncs only when a transform or layer changed, or the membership did,
-    // since the last sync.
-    void SyncTransformsIfMoved();
+    void ListMoved(ColliderEntry& entry, PlacementChange change);
+    void ListMoved(BodyEntry& entry);
+    void Unlist(ColliderEntry& entry);
+    void Unlist(BodyEntry& entry);
     void WriteBackBodies();
 
     // --- messages (world_events.cpp) ---

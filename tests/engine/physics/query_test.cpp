@@ -123,6 +123,21 @@ TEST_F(QueryTest, EachQuerySeesChangesMadeSinceThePreviousQuery) {
              holder->transform().SetPosition({-3, 0, 0});
          },
          16.5f},
+        {"turned", [](GameObject& probe) { probe.transform().SetLocalEulerAngles({0, 45, 0}); }, 19.2929f},
+        {"turned, then moved",
+         [](GameObject& probe) {
+             probe.transform().SetLocalEulerAngles({0, 45, 0});
+             probe.transform().SetPosition({7, 0, 0});
+         },
+         6.2929f},
+        {"parent turned",
+         [](GameObject& probe) {
+             GameObject* holder = GameObject::Create("Holder");
+             holder->transform().SetPosition({15, 0, 0});
+             probe.transform().SetParent(&holder->transform());
+             holder->transform().SetLocalEulerAngles({0, 180, 0});
+         },
+         9.5f},
         {"layer masked out", [](GameObject& probe) { probe.SetLayer(4); }, 0},
         {"deactivated", [](GameObject& probe) { probe.SetActive(false); }, 0},
     };
@@ -146,6 +161,61 @@ TEST_F(QueryTest, EachQuerySeesChangesMadeSinceThePreviousQuery) {
         GameObject::Destroy(probe);
         Steps(1);
     }
+}
+
+// A centred ball looks the same however it turns, so a turn alone is no news to the
+// world; a turn followed by a move, or a turn that carries an off-centre ball, is.
+TEST_F(QueryTest, ATurnedBallIsFoundWhereItsCentreWent) {
+    const uint32_t mask = 1u << 5;
+    const auto distance = [mask] {
+        RaycastHit hit;
+        return Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, engine::kInfinity, mask) ? hit.distance : 0.0f;
+    };
+    GameObject* ball = Ball("Ball", {20, 0, 0});
+    ball->SetLayer(5);
+    EXPECT_NEAR(distance(), 19.5f, 1e-3f);
+    ball->transform().SetLocalEulerAngles({0, 90, 0});
+    EXPECT_NEAR(distance(), 19.5f, 1e-3f) << "turned in place";
+    ball->transform().SetLocalEulerAngles({0, 30, 0});
+    ball->transform().SetPosition({7, 0, 0});
+    EXPECT_NEAR(distance(), 6.5f, 1e-3f) << "turned, then moved";
+
+    ball->GetComponent<engine::SphereCollider>()->SetCenter({2, 0, 0});
+    ball->transform().SetLocalEulerAngles({0, 0, 0});
+    EXPECT_NEAR(distance(), 8.5f, 1e-3f);
+    ball->transform().SetLocalEulerAngles({0, 180, 0});
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f) << "an off-centre ball swung round";
+}
+
+TEST_F(QueryTest, AnyBoundsOverlapTellsWhetherAColliderMayLieInABox) {
+    struct Case {
+        const char* what;
+        engine::Vector3 low, high;
+        uint32_t mask;
+        QueryTriggerInteraction triggers;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"the wall", {9, -1, -1}, {11, 1, 1}, engine::kAllLayers, QueryTriggerInteraction::Ignore, true},
+        {"a box only touching the wall's side", {8, 0, 0}, {9.5f, 0, 0}, engine::kAllLayers,
+         QueryTriggerInteraction::Ignore, true},
+        {"the wall's layer left out", {9, -1, -1}, {11, 1, 1}, ~(1u << 3), QueryTriggerInteraction::Collide, false},
+        {"the trigger", {4, 0, 0}, {6, 0, 0}, engine::kAllLayers, QueryTriggerInteraction::Collide, true},
+        {"the trigger, triggers ignored", {4, 0, 0}, {6, 0, 0}, engine::kAllLayers, QueryTriggerInteraction::Ignore,
+         false},
+        {"empty space between them", {6, -1, -1}, {9, 1, 1}, engine::kAllLayers, QueryTriggerInteraction::Collide,
+         false},
+    };
+    for (const Case& c : cases) {
+        engine::Bounds box;
+        box.SetMinMax(c.low, c.high);
+        EXPECT_EQ(Physics::AnyBoundsOverlap(box, c.mask, c.triggers), c.expected) << c.what;
+    }
+    engine::Bounds behind;
+    behind.SetMinMax({-6, -1, -1}, {-4, 1, 1});
+    EXPECT_FALSE(Physics::AnyBoundsOverlap(behind));
+    wall->transform().SetPosition({-5, 0, 0});
+    EXPECT_TRUE(Physics::AnyBoundsOverlap(behind)) << "a collider moved since the last query";
 }
 
 TEST_F(QueryTest, RaysHitStaticMeshTriangles) {

@@ -5,6 +5,8 @@
 #include <glm/geometric.hpp>
 #include <numbers>
 
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "vehicle/health_component.h"
 #include "vehicle/helicopter_mine.h"
 #include "vehicle/helicopter_preview.h"
@@ -73,6 +75,34 @@ TEST_F(SkyHazardsTest, AStormStrikesATargetUnderItOnceForOneThenAgainThreeSecond
     EXPECT_FLOAT_EQ(target.Health(), target.MaxHealth() - 1);
     Step(20);
     EXPECT_FLOAT_EQ(target.Health(), target.MaxHealth() - 2);
+}
+
+TEST_F(SkyHazardsTest, EachCloudGetsWindBelowItByItsShapesHeightAndAGlossFromItsMesh) {
+    GameObject& storm = Place("Objects/Hazards/Storm", {4, 0, 0});
+    auto& stormy = *storm.GetComponent<game::Stormy>();
+    Step();
+    const std::vector<engine::Collider*> clouds = storm.GetComponentsInChildren<engine::Collider>();
+    ASSERT_EQ(clouds.size(), 2u);
+    ASSERT_EQ(stormy.cloudView().size(), 4u) << "a wind and a gloss per cloud";
+    for (size_t i = 0; i < clouds.size(); ++i) {
+        const engine::Transform& cloud = clouds[i]->transform();
+        const engine::ParticleSystem& wind = *stormy.cloudView()[2 * i];
+        const engine::ParticleSystem& gloss = *stormy.cloudView()[2 * i + 1];
+        EXPECT_EQ(wind.transform().parent(), cloud.parent());
+        EXPECT_EQ(gloss.transform().parent(), cloud.parent());
+        const float drop = 2 * wind.shape.radius * wind.shape.scale.y;
+        EXPECT_GT(drop, 0);
+        EXPECT_NEAR(wind.transform().position().y, cloud.position().y - drop, 1e-4f);
+        EXPECT_NEAR(wind.transform().position().x, cloud.position().x, 1e-4f);
+        EXPECT_NEAR(std::abs(glm::dot(wind.transform().rotation(), engine::EulerDegrees({0, 180, 0}))), 1, 1e-4f)
+            << "turned half about the vertical";
+        EXPECT_EQ(gloss.shape.shapeType, engine::ParticleShapeType::Mesh);
+        EXPECT_EQ(gloss.shape.mesh, clouds[i]->gameObject()->GetComponent<engine::MeshRenderer>()->sharedMesh());
+        EXPECT_TRUE(wind.isEmitting());
+        EXPECT_TRUE(gloss.isEmitting());
+    }
+    stormy.DisableCloudView();
+    for (const auto& effect : stormy.cloudView()) EXPECT_FALSE(effect->gameObject()->activeSelf());
 }
 
 TEST_F(SkyHazardsTest, AStormDoesNotReachWhatPassesFarBelowIt) {
