@@ -7,3 +7,9 @@ target_compile_options(triform_warnings INTERFACE
   -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
   # Clang (the fuzzing build) has no -Wrestrict to turn off.
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# A unity build includes each source into a batch file, so GCC takes the coroutine frames
+# of sources as types of a header and warns that they use file-local types; they do not
+# cross a translation unit, so the warning says nothing there.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(triform_warnings INTERFACE -Wno-subobject-linkage)
+endif()
