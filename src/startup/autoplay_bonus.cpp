@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/window/screen.h"
+#include "loot/money.h"
 #include "save/save_load_operations.h"
 
 namespace game {
@@ -70,7 +71,9 @@ void BonusAutoplayBot::Update() {
         return;
     }
     if (!reported_) {
-        Report(*layout);
+        // The money line counts the coins still in the air too.
+        if (hand_.held()) hand_.Release();
+        if (engine::SceneManager::Current().FindObjectsOfType<Money>().empty()) Report(*layout);
         return;
     }
     if (engine::Button* next = FindButton(*layout, &ButtonScript::nextButton)) Press(*next);
@@ -84,7 +87,6 @@ void BonusAutoplayBot::Meet(BonusLayout& layout) {
 
 void BonusAutoplayBot::Report(const BonusLayout& layout) {
     reported_ = true;
-    if (hand_.held()) hand_.Release();
     const SpawnFlyCows* cows = layout.Cows();
     lastCaught_ = cows ? cows->caught : 0;
     lastCows_ = cows ? cows->spawn : 0;
