@@ -36,7 +36,54 @@ int BonusStage::NextIndex() { return (current_ + 1) % LayoutCount(); }
 
 void BonusStage::Open(int index) {
     Choose(index);
-    engine::SceneManager::Current().LoadSceneAsync(kBonusSceneName);
+    engine::SceneManager& scenes = engine::SceneManager::Current();
+    if (!overGame_) {
+        scenes.LoadSceneAsync(kBonusSceneName);
+        return;
+    }
+    UnloadStage();
+    auto load = scenes.LoadSceneAsync(kBonusSceneName, engine::LoadSceneMode::Additive);
+    load->completed = [](engine::AsyncOperation& done) {
+        if (done.scene()) engine::SceneManager::Current().SetActiveScene(*done.scene());
+    };
+}
+
+void BonusStage::OpenOverGame(int index, const engine::GameObject* keep) {
+    Choose(index);
+    engine::SceneManager& scenes = engine::SceneManager::Current();
+    if (!overGame_) {
+        overGame_ = true;
+        engine::Scene* game = scenes.GetActiveScene();
+        gameScene_ = game ? game->name() : "";
+        std::vector<engine::GameObject*> roots = scenes.persistentScene().GetRootGameObjects();
+        if (game) {
+            for (engine::GameObject* root : game->GetRootGameObjects()) roots.push_back(root);
+        }
+        for (engine::GameObject* root : roots) {
+            if (root == keep || !root->activeSelf()) continue;
+            root->SetActive(false);
+            pausedGame_.emplace_back(root);
+        }
+    }
+    Open(index);
+}
+
+void BonusStage::UnloadStage() {
+    engine::SceneManager& scenes = engine::SceneManager::Current();
+    if (engine::Scene* stage = scenes.GetSceneByName(kBonusSceneName)) scenes.UnloadSceneAsync(*stage);
+}
+
+void BonusStage::Leave() {
+    if (!overGame_) return;
+    overGame_ = false;
+    UnloadStage();
+    engine::SceneManager& scenes = engine::SceneManager::Current();
+    if (engine::Scene* game = scenes.GetSceneByName(gameScene_)) scenes.SetActiveScene(*game);
+    for (const engine::Ref<engine::GameObject>& paused : pausedGame_) {
+        if (paused) paused->SetActive(true);
+    }
+    pausedGame_.clear();
+    engine::Time::SetTimeScale(1);
 }
 
 void BonusStage::Build(engine::Scene& /*scene*/) {

@@ -13,7 +13,13 @@ void ButtonScript::Start() {
     if (startButton) startButton->onClick.Subscribe(this, &ButtonScript::StartGame);
     if (restartButton) restartButton->onClick.Subscribe(this, &ButtonScript::Restart);
     if (nextButton) nextButton->onClick.Subscribe(this, &ButtonScript::NextLevel);
+    if (backButton) {
+        backButton->gameObject()->SetActive(BonusStage::OverGame());
+        backButton->onClick.Subscribe(this, &ButtonScript::Back);
+    }
 }
+
+void ButtonScript::Back() { BonusStage::Leave(); }
 
 void ButtonScript::StartGame() {
     engine::Time::SetTimeScale(1);
@@ -33,7 +39,8 @@ void ButtonScript::RegisterFields() {
         .Field("startButton", &ButtonScript::startButton)
         .Field("restartButton", &ButtonScript::restartButton)
         .Field("nextButton", &ButtonScript::nextButton)
-        .Field("startPanel", &ButtonScript::startPanel);
+        .Field("startPanel", &ButtonScript::startPanel)
+        .Field("backButton", &ButtonScript::backButton);
 }
 
 }  // namespace game

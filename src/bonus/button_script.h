@@ -1,7 +1,8 @@
 #pragma once
 // The bonus stage's buttons: Start lets the paused layout run (time scale 1) and hides
 // the start card; Restart opens the same layout again; Next opens the next layout of the
-// list (0, 1, 2 and round again) and counts the one finished ("Numberlevel").
+// list (0, 1, 2 and round again) and counts the one finished ("Numberlevel"). Back, shown
+// only when the stage was opened from the game, returns to it.
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -20,10 +21,12 @@ public:
     engine::Ref<engine::Button> restartButton;
     engine::Ref<engine::Button> nextButton;
     engine::Ref<engine::GameObject> startPanel;
+    engine::Ref<engine::Button> backButton;
 
     void StartGame();
     void Restart();
     void NextLevel();
+    void Back();
 
 protected:
     void Start() override;
