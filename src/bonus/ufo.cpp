@@ -47,6 +47,7 @@ void Ufo::Update() {
         ReachBeamTo(*capteruCow);
     } else {
         capture = false;
+        if (bullet) bullet->SetActive(false);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The UFO over the bonus stage. The vehicle entering its trigger starts the bonus run
 // (Control::set2). A cow (layer 13) inside the trigger, ahead of and below the UFO, is
-// caught in the beam (`bullet`): the beam reaches down to it while the cow rises.
+// caught in the beam (`bullet`): the beam reaches down to it while the cow rises, and goes
+// out once the cow is gone.
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
