@@ -52,7 +52,7 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
                                      "early boss), from LAYOUT (default: where it was left); its money is its own")
                           ->type_name("[LAYOUT]")
                           ->expected(0, 1)
-                          ->check(CLI::NonNegativeNumber);
+                          ->check(CLI::Range(0, 1000));
     auto* frames_opt = cli.add_option("--frames", frames, "Stop after N frames")
                            ->check(CLI::PositiveNumber);
     auto* dt_opt = cli.add_option("--fixed-dt", fixed_dt,

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "bonus/active_bonus_level.h"
+#include "bonus/bombs.h"
 #include "bonus/bonus_stage.h"
 #include "bonus/bullet_script.h"
 #include "bonus/button_script.h"
@@ -13,6 +14,8 @@
 #include "bonus/cow_animations.h"
 #include "bonus/legacy_follow_camera.h"
 #include "bonus/load.h"
+#include "bonus/slider_hp.h"
+#include "bonus/slider_script.h"
 #include "bonus/ufo.h"
 #include "bonus_fixture.h"
 #include "engine/core/time.h"
@@ -195,6 +198,60 @@ TEST_F(BonusTest, TheMoneyLabelFollowsTheBonusMoney) {
     SaveLoadOperations::SaveCollectedMoneys(3);
     Step();
     EXPECT_EQ(text->text(), "7");
+}
+
+}  // namespace
+}  // namespace bonustest
+
+namespace bonustest {
+namespace {
+
+TEST_F(BonusTest, TheBarsShowTheWayDoneAndAnEnemysHitPointsLeft) {
+    GameObject& start = *GameObject::Create("Start");
+    GameObject& end = *GameObject::Create("Finish");
+    end.transform().SetPosition({100, 0, 0});
+    GameObject& player = *GameObject::Create("Player");
+    auto* way = GameObject::Create("Way")->AddComponent<game::SliderScript>();
+    way->start = &start;
+    way->end = &end;
+    auto* enemy = GameObject::Create("Turret")->AddComponent<game::EnemyInfo>();
+    enemy->hp = 4;
+    auto* bar = GameObject::Create("Bar")->AddComponent<game::SliderHP>();
+    bar->enemy = enemy;
+    Step();
+    const struct {
+        float x;
+        int hp;
+        float way;
+        float share;
+    } cases[] = {{-10, 4, 0, 1}, {25, 3, 0.25f, 0.75f}, {100, 0, 1, 0}, {150, -2, 1, 0}};
+    for (const auto& c : cases) {
+        player.transform().SetPosition({c.x, 0, 0});
+        enemy->hp = c.hp;
+        EXPECT_FLOAT_EQ(way->Progress(), c.way) << "at x " << c.x;
+        EXPECT_FLOAT_EQ(bar->Share(), c.share) << "with " << c.hp << " hit points";
+    }
+    end.transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(way->Progress(), 0) << "a way of no length";
+}
+
+TEST_F(BonusTest, ABombBlastTakesPlanesCarsAndCapsulesOnly) {
+    GameObject& blast = *GameObject::Create("Blast");
+    blast.AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    blast.GetComponent<engine::BoxCollider>()->SetSize({4, 4, 4});
+    blast.AddComponent<game::bombs>();
+    std::vector<engine::Ref<GameObject>> things;
+    for (const char* name : {"Plane", "Car(Clone)", "Capsule", "Crate"}) {
+        GameObject* thing = GameObject::Create(name);
+        thing->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+        thing->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+        things.emplace_back(thing);
+    }
+    Step(3);
+    EXPECT_FALSE(things[0]);
+    EXPECT_FALSE(things[1]);
+    EXPECT_FALSE(things[2]);
+    EXPECT_TRUE(things[3]) << "anything else stays";
 }
 
 }  // namespace
