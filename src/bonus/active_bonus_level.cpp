@@ -1,5 +1,6 @@
 #include "bonus/active_bonus_level.h"
 
+#include "bonus/bonus_layers.h"
 #include "bonus/control.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
@@ -7,11 +8,6 @@
 #include "util/game_object_extensions.h"
 
 namespace game {
-namespace {
-
-constexpr int kEnemyLayer = 11;
-
-}  // namespace
 
 void ActiveBonusLevel::Start() {
     if (control) return;
@@ -20,7 +16,7 @@ void ActiveBonusLevel::Start() {
 
 void ActiveBonusLevel::Update() {
     if (done || !enemy || !control) return;
-    if (enemy->gameObject()->layer() != kEnemyLayer || enemy->hp > 0) return;
+    if (enemy->gameObject()->layer() != BONUS_ENEMY_LAYER || enemy->hp > 0) return;
     done = true;
     control->set2();
 }

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 // The share of the screen's width at either side that the keys never steer into.
-constexpr float kScreenMargin = 0.06f;
+constexpr float kSteerScreenMargin = 0.06f;
 
 }  // namespace
 
@@ -33,8 +33,8 @@ void BonusGameControl::Update() {
         const float keyReach = speed * engine::Time::deltaTime() * 2;
         targetX_ = transform().position().x + (left ? -keyReach : keyReach);
         if (camera) {
-            targetX_ = std::clamp(targetX_, camera->ViewportToWorldPoint({kScreenMargin, 0.5f, depth}).x,
-                                  camera->ViewportToWorldPoint({1 - kScreenMargin, 0.5f, depth}).x);
+            targetX_ = std::clamp(targetX_, camera->ViewportToWorldPoint({kSteerScreenMargin, 0.5f, depth}).x,
+                                  camera->ViewportToWorldPoint({1 - kSteerScreenMargin, 0.5f, depth}).x);
         }
     }
     targetX_ = std::clamp(targetX_, minX, maxX);

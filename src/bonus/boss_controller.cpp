@@ -17,7 +17,7 @@ namespace {
 constexpr float kNearPlayer = 30;
 constexpr float kSpeedNear = 20;
 constexpr float kSpeedFar = 15;
-constexpr float kLaneReached = 0.1f;
+constexpr float kBossLaneReached = 0.1f;
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void BossController::FixedUpdate() {
     const engine::Vector3 at = transform().position();
     transform().SetPosition(engine::MoveTowards(at, at + engine::Vector3{speed, 0, 0}, speed * step));
     // The lane is reached from either side.
-    if (std::abs(transform().position().z - playerAt.z) < kLaneReached && changeRoad) {
+    if (std::abs(transform().position().z - playerAt.z) < kBossLaneReached && changeRoad) {
         if (particle) particle->SetActive(false);
         changeRoad = false;
         logicActive = true;

@@ -1,6 +1,7 @@
 #include "bonus/control.h"
 
 #include "bonus/bonus_game_control.h"
+#include "bonus/bonus_layers.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -13,8 +14,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kProjectileLayer = 12;
 
 bool AnyKey(const engine::InputState& input, engine::KeyCode a, engine::KeyCode b) {
     return input.GetKey(a) || input.GetKey(b);
@@ -90,7 +89,7 @@ void Control::FixedUpdate() {
 }
 
 void Control::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject()->layer() != kProjectileLayer) return;
+    if (other.gameObject()->layer() != BONUS_PROJECTILE_LAYER) return;
     if (auto* health = GetComponent<HealthComponent>()) health->ApplyDamage(hitDamage);
 }
 

@@ -1,5 +1,6 @@
 #include "bonus/cow_down.h"
 
+#include "bonus/bonus_layers.h"
 #include "bonus/layout_lookup.h"
 #include "bonus/spawn_fly_cows.h"
 #include "engine/core/game_object.h"
@@ -11,11 +12,6 @@
 #include "util/vehicle_layers.h"
 
 namespace game {
-namespace {
-
-constexpr int kGroundLayer = 10;
-
-}  // namespace
 
 void CowDown::Start() {
     if (engine::GameObject* spawner = FindInLayout(transform(), "Spawner")) {
@@ -39,7 +35,7 @@ void CowDown::OnTriggerEnter(engine::Collider& other) {
     if (layer == VEHICLE_LAYER) {
         PayCoins();
         if (spawnCows) spawnCows->CowCaught();
-    } else if (layer == kGroundLayer) {
+    } else if (layer == BONUS_GROUND_LAYER) {
         if (effect) engine::GameObject::Instantiate(*effect, transform().position(), engine::kIdentityRotation, transform().parent())->SetActive(true);
     } else {
         return;

@@ -1,5 +1,6 @@
 #include "bonus/ufo.h"
 
+#include "bonus/bonus_layers.h"
 #include "bonus/control.h"
 #include "bonus/cow_animations.h"
 #include "engine/core/game_object.h"
@@ -8,11 +9,6 @@
 #include "util/vehicle_layers.h"
 
 namespace game {
-namespace {
-
-constexpr int kCowLayer = 13;
-
-}  // namespace
 
 void Ufo::Start() {
     engine::Transform* up = transform().parent();
@@ -29,7 +25,7 @@ void Ufo::OnTriggerEnter(engine::Collider& other) {
 
 void Ufo::OnTriggerStay(engine::Collider& other) {
     engine::GameObject* cow = other.gameObject();
-    if (capture || cow->layer() != kCowLayer) return;
+    if (capture || cow->layer() != BONUS_COW_LAYER) return;
     const engine::Vector3 at = cow->transform().position();
     const engine::Vector3 ufo = transform().position();
     if (at.x <= ufo.x || at.y >= ufo.y) return;

@@ -1,5 +1,6 @@
 #include "bonus/ufo_bullet.h"
 
+#include "bonus/bonus_layers.h"
 #include "bonus/cow_animations.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -7,11 +8,6 @@
 #include "engine/templates/component_registry.h"
 
 namespace game {
-namespace {
-
-constexpr int kCowLayer = 13;
-
-}  // namespace
 
 void UfoBullet::FixedUpdate() {
     if (!enemy) return;
@@ -20,7 +16,7 @@ void UfoBullet::FixedUpdate() {
 }
 
 void UfoBullet::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject()->layer() != kCowLayer) return;
+    if (other.gameObject()->layer() != BONUS_COW_LAYER) return;
     if (enemy) {
         if (auto* cow = enemy->GetComponent<CowAnimations>()) cow->SetAnim(nullptr);
     }

@@ -36,10 +36,6 @@ const char* OutcomeName(BonusLayout::Outcome outcome) {
     return outcome == BonusLayout::Outcome::WIN ? "WIN" : "FAIL";
 }
 
-bool CanPress(const engine::Button* button) {
-    return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
-}
-
 // The pressable button of the layout's button scripts that pick is looking for.
 engine::Button* FindButton(const BonusLayout& layout, engine::Ref<engine::Button> ButtonScript::*pick) {
     for (ButtonScript* script : layout.gameObject()->GetComponentsInChildren<ButtonScript>()) {
