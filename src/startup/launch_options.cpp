@@ -84,7 +84,8 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     auto* record_opt = cli.add_option("--record", options.recordPath,
                                       "Write the run's input (presses, touches, keys, pad, focus) to FILE as a "
                                       "replay; the run goes at a fixed frame time (1/60 s unless --fixed-dt)")
-                           ->type_name("FILE");
+                           ->type_name("FILE")
+                           ->excludes(bonus_opt);
     auto* replay_opt = cli.add_option("--replay", options.replayPath,
                                       "Play back the run recorded in FILE, with its seed, frame time, size and level")
                            ->type_name("FILE")
