@@ -1,10 +1,12 @@
 // Every bonus layout's screen (its top bar, the bonus money note, its cards and buttons)
-// reads well on two phones, a tablet and a phone on its side, as the game's windows do.
+// reads well on two phones, a tablet and a phone on its side, in every language, as the
+// game's windows do.
 
 #include <gmock/gmock.h>
 
 #include "bonus/bonus_stage.h"
 #include "bonus_fixture.h"
+#include "engine/localization/localization.h"
 #include "engine/ui/canvas.h"
 #include "support/screen_layout.h"
 
@@ -21,11 +23,16 @@ TEST_F(BonusTest, EveryLayoutsScreenReadsWellAtEverySize) {
         engine::Transform* hud = copy->transform().Find("Hud");
         ASSERT_NE(hud, nullptr) << layout->name();
         auto* canvas = hud->gameObject()->GetComponent<engine::Canvas>();
-        for (const engine::Vector2 size : uitest::kPhoneAndTabletSizes) {
-            canvas->LayOut(size);
-            EXPECT_THAT(uitest::LayoutFaults(*hud->gameObject(), size), testing::IsEmpty())
-                << layout->name() << " at " << uitest::SizeName(size);
+        engine::Localization& languages = engine::Localization::Install(engine);
+        for (const std::string& language : languages.GetAllLanguages()) {
+            languages.SetCurrentLanguage(language);
+            for (const engine::Vector2 size : uitest::kPhoneAndTabletSizes) {
+                canvas->LayOut(size);
+                EXPECT_THAT(uitest::LayoutFaults(*hud->gameObject(), size), testing::IsEmpty())
+                    << layout->name() << " in " << language << " at " << uitest::SizeName(size);
+            }
         }
+        languages.SetCurrentLanguage("English");
         engine::GameObject::Destroy(copy);
         Step();
     }
