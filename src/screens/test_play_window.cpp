@@ -1,6 +1,7 @@
 #include "screens/test_play_window.h"
 
 #include "app/g.h"
+#include "bonus/bonus_stage.h"
 #include "engine/core/random.h"
 #include "engine/templates/component_registry.h"
 #include "market/inventory.h"
@@ -10,6 +11,7 @@
 #include "rewards/offline_window.h"
 #include "rewards/time_rewards.h"
 #include "save/save.h"
+#include "save/save_load_operations.h"
 #include "screens/lose_window.h"
 #include "screens/win_window.h"
 #include "ui/windows_controller.h"
@@ -33,6 +35,7 @@ void TestPlayWindow::OnInit() {
     Bind(chestWindow, this, &TestPlayWindow::ShowChests);
     Bind(offline, this, &TestPlayWindow::ShowOffline);
     Bind(daily, this, &TestPlayWindow::ShowDaily);
+    Bind(bonusStage, this, &TestPlayWindow::ShowBonusStage);
 }
 
 void TestPlayWindow::ShowLose() {
@@ -70,13 +73,21 @@ void TestPlayWindow::ShowDaily() {
     Windows().ShowWindow<DailyWindow>(calendar);
 }
 
+// At the layout where the bonus stage was left; its money is its own, not the inventory's.
+void TestPlayWindow::ShowBonusStage() {
+    Close();
+    const int saved = SaveLoadOperations::SavedLevel();
+    BonusStage::OpenOverGame(saved >= 0 && saved < BonusStage::LayoutCount() ? saved : 0, G::Instance()->gameObject());
+}
+
 void TestPlayWindow::RegisterFields() {
     RegisterWindow<TestPlayWindow>("TestPlayWindow")
         .Field("loseButton", &TestPlayWindow::loseButton)
         .Field("winButton", &TestPlayWindow::winButton)
         .Field("chestWindow", &TestPlayWindow::chestWindow)
         .Field("offline", &TestPlayWindow::offline)
-        .Field("daily", &TestPlayWindow::daily);
+        .Field("daily", &TestPlayWindow::daily)
+        .Field("bonusStage", &TestPlayWindow::bonusStage);
 }
 
 }  // namespace game

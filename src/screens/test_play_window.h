@@ -1,7 +1,7 @@
 #pragma once
 // A developer's shortcut window over the main screen (opened by --test-window): jumps
-// straight to the win, lose, chest, offline and daily screens. Each button first closes
-// this window.
+// straight to the win, lose, chest, offline and daily screens, and to the bonus stage
+// (over the game, until its Back button). Each button first closes this window.
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -16,6 +16,7 @@ struct TestPlayWindowFields {
     engine::Ref<engine::Button> chestWindow;
     engine::Ref<engine::Button> offline;
     engine::Ref<engine::Button> daily;
+    engine::Ref<engine::Button> bonusStage;
 };
 
 class TestPlayWindow : public ParameterlessWindow, public TestPlayWindowFields {
@@ -36,6 +37,7 @@ public:
     void ShowChests();
     void ShowOffline();
     void ShowDaily();
+    void ShowBonusStage();
 
 protected:
     void OnInit() override;

@@ -46,10 +46,6 @@ engine::Button* TakeOf(const ItemRewardWindow& window) {
     return take ? take->_button.Get() : nullptr;
 }
 
-bool CanPress(const engine::Button* button) {
-    return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
-}
-
 PlayerControl* RacingVehicle(const GameLoop& game) {
     engine::GameObject* player = game.Session() ? game.Session()->Player() : nullptr;
     return player ? player->GetComponent<PlayerControl>() : nullptr;

@@ -1,8 +1,10 @@
 #include "startup/autoplay_hand.h"
 
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_state.h"
+#include "engine/ui/button.h"
 
 namespace game {
 namespace {
@@ -10,6 +12,10 @@ namespace {
 void Play(engine::InputScript script) { engine::Input::Current().Play(std::move(script)); }
 
 }  // namespace
+
+bool CanPress(const engine::Button* button) {
+    return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
+}
 
 void AutoplayHand::Click(engine::Vector2 position) {
     engine::InputScript script;

@@ -8,7 +8,14 @@
 #include "engine/core/math.h"
 #include "engine/input/key_code.h"
 
+namespace engine {
+class Button;
+}
+
 namespace game {
+
+// A button a hand can press now: shown and interactable.
+bool CanPress(const engine::Button* button);
 
 class AutoplayHand {
 public:

@@ -1,6 +1,7 @@
 #include "startup/game_components.h"
 
 #include "app/app_components.h"
+#include "bonus/bonus_components.h"
 #include "camera/camera_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/cameras/camera_components.h"
@@ -41,6 +42,7 @@ void RegisterAllComponents() {
     RegisterLootComponents();
     RegisterMarketComponents();
     RegisterScreenComponents();
+    RegisterBonusComponents();
 }
 
 }  // namespace game

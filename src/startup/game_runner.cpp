@@ -12,6 +12,7 @@
 #include "app/g.h"
 #include "app/game_scenes.h"
 #include "app/level_settings.h"
+#include "bonus/bonus_stage.h"
 #include "config/game_configs.h"
 #include "engine/async/task_pool.h"
 #include "engine/audio/audio_system.h"
@@ -37,7 +38,9 @@
 #include "engine/window/screen.h"
 #include "engine/window/window.h"
 #include "generated/configs.h"
+#include "save/save_load_operations.h"
 #include "services/analytics_journal.h"
+#include "startup/autoplay_bonus.h"
 #include "startup/autoplay_bot.h"
 #include "startup/game_components.h"
 #include "startup/input_recorder.h"
@@ -69,12 +72,14 @@ constexpr const char* kDemoSceneName = "Demo";
 
 void BuildScenes(engine::SceneManager& scenes) {
     AddGameScenes(scenes);
+    BonusStage::AddScene(scenes);
     scenes.AddToBuild({kDemoSceneName, nullptr, engine::BuildDemoScene});
     scenes.AddToBuild({kUiDemoSceneName, nullptr, BuildUiDemoScene});
 }
 
 const char* FirstScene(const LaunchOptions& options) {
     if (options.demo) return kDemoSceneName;
+    if (options.bonusStage) return kBonusSceneName;
     if (options.uiDemo) return kUiDemoSceneName;
     // The game starts through its loader scene, which brings in the "game" scene.
     return kLoaderSceneName;
@@ -117,6 +122,33 @@ void StartBot(std::optional<BotProfile> profile, std::optional<int> levels) {
     bot->watchOnly = !profile;
     if (profile) bot->driver = MakeBotDriver(*profile);
     bot->report = [](const std::string& line) { std::cout << line << std::endl; };
+}
+
+// The bonus stage's bot, kept across its layouts' scene loads; it plays --levels layouts
+// (every layout once by default).
+void StartBonusBot(BotProfile profile, std::optional<int> layouts) {
+    auto* holder = engine::GameObject::Create("Autoplay");
+    engine::GameObject::DontDestroyOnLoad(holder);
+    auto* bot = holder->AddComponent<BonusAutoplayBot>();
+    bot->layouts = layouts;
+    bot->drives = profile != BotProfile::Idle;
+    bot->report = [](const std::string& line) { std::cout << line << std::endl; };
+}
+
+// The bonus stage opens at the layout asked for, or where it was left; a layout the list
+// lacks stops the game with the layouts it has.
+void ChooseBonusLayout(int asked) {
+    const int count = BonusStage::LayoutCount();
+    const int layout = asked >= 0 ? asked : SaveLoadOperations::SavedLevel();
+    if (layout >= count) {
+        if (asked < 0) {
+            BonusStage::Choose(0);
+            return;
+        }
+        throw std::runtime_error("There is no bonus layout " + std::to_string(asked) + "; its layouts are 0 to " +
+                                 std::to_string(count - 1) + ".");
+    }
+    BonusStage::Choose(std::max(0, layout));
 }
 
 // A replay plays the run it recorded: its seed, frame time, screen and start level, for
@@ -272,8 +304,13 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
                                                                         : engine::AudioOutput::Device});
     engine::TweenManager::Install(*engine_);
     BuildScenes(engine_->scenes());
+    if (options_.bonusStage) ChooseBonusLayout(*options_.bonusStage);
     engine_->scenes().LoadScene(FirstScene(options_));
-    if (options_.autoplay) StartBot(*options_.autoplay, options_.levels);
+    if (options_.autoplay && options_.bonusStage) {
+        StartBonusBot(*options_.autoplay, options_.levels);
+    } else if (options_.autoplay) {
+        StartBot(*options_.autoplay, options_.levels);
+    }
     if (replayer_) StartBot(std::nullopt, std::nullopt);
     PlayTaps(options_);
     if (options_.testWindow) TestWindowOpener::Install();

@@ -46,6 +46,13 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     cli.add_flag("--ui-demo", options.uiDemo, "Show every UI widget in a window, and a pop-up above it");
     cli.add_flag("--test-window", options.testWindow,
                  "Open the test window over the main screen: the win, lose, daily, offline and chest screens");
+    int bonus_layout = -1;
+    auto* bonus_opt = cli.add_option("--bonus-stage", bonus_layout,
+                                     "Play the bonus stage, the earlier prototype's layouts (UFO, cows, turret, "
+                                     "early boss), from LAYOUT (default: where it was left); its money is its own")
+                          ->type_name("[LAYOUT]")
+                          ->expected(0, 1)
+                          ->check(CLI::Range(0, 1000));
     auto* frames_opt = cli.add_option("--frames", frames, "Stop after N frames")
                            ->check(CLI::PositiveNumber);
     auto* dt_opt = cli.add_option("--fixed-dt", fixed_dt,
@@ -77,7 +84,8 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     auto* record_opt = cli.add_option("--record", options.recordPath,
                                       "Write the run's input (presses, touches, keys, pad, focus) to FILE as a "
                                       "replay; the run goes at a fixed frame time (1/60 s unless --fixed-dt)")
-                           ->type_name("FILE");
+                           ->type_name("FILE")
+                           ->excludes(bonus_opt);
     auto* replay_opt = cli.add_option("--replay", options.replayPath,
                                       "Play back the run recorded in FILE, with its seed, frame time, size and level")
                            ->type_name("FILE")
@@ -100,7 +108,7 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
 
     // A replay brings its own input and settings.
     for (CLI::Option* own : {width_opt, height_opt, frames_opt, dt_opt, seed_opt, autoplay_opt, levels_opt,
-                             start_level_opt, cli.get_option("--tap")}) {
+                             start_level_opt, bonus_opt, cli.get_option("--tap")}) {
         replay_opt->excludes(own);
     }
 
@@ -125,6 +133,7 @@ ParseOutcome ParseLaunchOptions(int argc, const char* const* argv) {
     if (seed_opt->count() > 0) options.seed = seed;
     if (levels_opt->count() > 0) options.levels = levels;
     if (start_level_opt->count() > 0) options.startLevel = start_level;
+    if (bonus_opt->count() > 0) options.bonusStage = bonus_layout;
     if (autoplay_opt->count() > 0) options.autoplay = profile.empty() ? BotProfile::Expert : *ParseBotProfile(profile);
     // Nobody watches a headless bot: it plays at 60 frames a second of game time, as fast
     // as the machine can.

@@ -35,6 +35,9 @@ struct LaunchOptions {
     bool demo = false;           // show the renderer's demo scene instead of the game
     bool uiDemo = false;         // show the UI toolkit's widgets and windows instead of the game
     bool testWindow = false;     // open the test window over the main screen
+    // Open the bonus stage instead of the game, at this layout of its list (-1: the saved
+    // one); with autoplay the bot plays its layouts in turn.
+    std::optional<int> bonusStage;
     std::optional<int64_t> frames;        // stop after this many frames
     std::optional<double> fixedDeltaTime;  // seconds per frame, for deterministic runs
     std::optional<uint32_t> seed;
