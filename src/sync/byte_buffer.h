@@ -20,8 +20,9 @@ public:
     ByteBuffer(const ByteBuffer&) = delete;
     ByteBuffer& operator=(const ByteBuffer&) = delete;
 
-    // Appends count bytes (the stream call msgpack-c's packer makes).
-    void write(const char* bytes, std::size_t count) {
+    // Appends count bytes (the stream call msgpack-c's packer makes). Always inline: the
+    // packer's counts are constants of one to five bytes, which the copy then becomes.
+    [[gnu::always_inline]] void write(const char* bytes, std::size_t count) {
         if (count == 0) return;
         if (capacity_ - size_ < count) Grow(count);
         std::memcpy(data_.get() + size_, bytes, count);
