@@ -109,13 +109,13 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, const s
 
 // The bot plays from the first frame on, kept across the scene loads of start-up. Without
 // a profile it only watches and reports the levels (a replay presses for it).
-void StartBot(std::optional<BotProfile> profile, std::optional<int> levels) {
+void StartBot(std::optional<BotProfile> profile, std::optional<int> levels, uint32_t seed) {
     auto* holder = engine::GameObject::Create("Autoplay");
     engine::GameObject::DontDestroyOnLoad(holder);
     auto* bot = holder->AddComponent<AutoplayBot>();
     bot->levels = levels;
     bot->watchOnly = !profile;
-    if (profile) bot->driver = MakeBotDriver(*profile);
+    if (profile) bot->driver = MakeBotDriver(*profile, seed);
     bot->report = [](const std::string& line) { std::cout << line << std::endl; };
 }
 
@@ -273,8 +273,8 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     engine::TweenManager::Install(*engine_);
     BuildScenes(engine_->scenes());
     engine_->scenes().LoadScene(FirstScene(options_));
-    if (options_.autoplay) StartBot(*options_.autoplay, options_.levels);
-    if (replayer_) StartBot(std::nullopt, std::nullopt);
+    if (options_.autoplay) StartBot(*options_.autoplay, options_.levels, seed);
+    if (replayer_) StartBot(std::nullopt, std::nullopt, seed);
     PlayTaps(options_);
     if (options_.testWindow) TestWindowOpener::Install();
     last_ = SteadyClock::now();
