@@ -30,7 +30,10 @@ class RawBagPacker {
 public:
     explicit RawBagPacker(Stream& stream) : stream_(stream), pk_(stream) {}
 
-    void Pack(const SampleBag& bag) {
+    // Flattened: everything msgpack-c's packer and buffer call is inlined however much
+    // else this file compiles (the compiler's inlining budget for the file ran out and
+    // left the buffer's write a call, which made the anchor twice as slow).
+    [[gnu::flatten]] void Pack(const SampleBag& bag) {
         pk_.pack_array(2);
         Text(bag.owner);
         pk_.pack_array(static_cast<uint32_t>(bag.items->size()));

@@ -98,42 +98,10 @@ void Meta::SyncPointee(const Ctx& ctx, IMetaStruct* v, MetaSyncFieldOpts opts) {
     Sync(ctx, *v, opts);
 }
 
-template <MetaContext Ctx>
-std::shared_ptr<IMetaStruct> Meta::ReadGeneric(const Ctx& ctx) {
-    ensure(ctx.reader->BeginContainer());
-    uint32_t class_id = 0;
-    ensure(ctx.reader->ReadU32(class_id));
-    if (!ctx.factory) throw std::invalid_argument("Meta.SyncGeneric: the context has no factory");
-    std::shared_ptr<IMetaStruct> obj = ctx.factory(class_id);
-    if (!obj) {
-        LogError("Could not create struct: " + std::to_string(class_id));
-        throw MetaException(MetaIoError::TYPE_DONT_MATCH);
-    }
-    obj->reset();
-    SyncFieldsOf(ctx, *obj);
-    ensure(ctx.reader->EndContainer());
-    return obj;
-}
-
-template <MetaContext Ctx>
-int32_t Meta::BeginListToRead(const Ctx& ctx, MetaSyncFieldOpts opts) {
-    const MetaIoError err = ctx.reader->BeginContainer();
-    if (err != MetaIoError::NONE && HasFlag(opts, MetaSyncFieldOpts::SKIP_OPTIONAL)) {
-        LogWarn("Skipping optional array field");
-        return -1;
-    }
-    ensure(err);
-    int32_t size = 0;
-    ensure(ctx.reader->GetContainerSize(size));
-    return size;
-}
-
 // The engine's operations that are not inline, for each kind of context.
 #define TRIFORM_META_FOR_CONTEXT(Ctx)                                                        \
     template void Meta::Sync<Ctx>(const Ctx&, IMetaStruct&, MetaSyncFieldOpts);              \
-    template void Meta::SyncPointee<Ctx>(const Ctx&, IMetaStruct*, MetaSyncFieldOpts);       \
-    template std::shared_ptr<IMetaStruct> Meta::ReadGeneric<Ctx>(const Ctx&);                \
-    template int32_t Meta::BeginListToRead<Ctx>(const Ctx&, MetaSyncFieldOpts);
+    template void Meta::SyncPointee<Ctx>(const Ctx&, IMetaStruct*, MetaSyncFieldOpts);
 TRIFORM_META_FOR_CONTEXT(MetaSyncContext)
 TRIFORM_META_FOR_CONTEXT(MsgPackReadContext)
 TRIFORM_META_FOR_CONTEXT(MsgPackWriteContext)
@@ -141,6 +109,15 @@ TRIFORM_META_FOR_CONTEXT(MsgPackWriteContext)
 
 void Meta::ThrowNullStruct(const char* operation) {
     throw std::invalid_argument(std::string(operation) + ": the structure v is null");
+}
+
+void Meta::ThrowNoFactory() {
+    throw std::invalid_argument("Meta.SyncGeneric: the context has no factory");
+}
+
+void Meta::ThrowUnknownClass(uint32_t class_id) {
+    LogError("Could not create struct: " + std::to_string(class_id));
+    throw MetaException(MetaIoError::TYPE_DONT_MATCH);
 }
 
 void Meta::ThrowWrongClass(uint32_t class_id) {

@@ -303,13 +303,35 @@ private:
     static void SyncFieldsOf(const MsgPackReadContext& ctx, IMetaStruct& v) { v.readFields(ctx); }
     static void SyncFieldsOf(const MsgPackWriteContext& ctx, IMetaStruct& v) { v.writeFields(ctx); }
 
+    // Inline, as they run once per list and per polymorphic structure read.
     template <MetaContext Ctx>
-    static int32_t BeginListToRead(const Ctx& ctx, MetaSyncFieldOpts opts);
+    static int32_t BeginListToRead(const Ctx& ctx, MetaSyncFieldOpts opts) {
+        const MetaIoError err = ctx.reader->BeginContainer();
+        if (err != MetaIoError::NONE && HasFlag(opts, MetaSyncFieldOpts::SKIP_OPTIONAL)) {
+            LogWarn("Skipping optional array field");
+            return -1;
+        }
+        ensure(err);
+        int32_t size = 0;
+        ensure(ctx.reader->GetContainerSize(size));
+        return size;
+    }
     [[noreturn]] static void ThrowMetaException(MetaIoError err);
     template <MetaContext Ctx>
     static void SyncPointee(const Ctx& ctx, IMetaStruct* v, MetaSyncFieldOpts opts);
     template <MetaContext Ctx>
-    static std::shared_ptr<IMetaStruct> ReadGeneric(const Ctx& ctx);
+    static std::shared_ptr<IMetaStruct> ReadGeneric(const Ctx& ctx) {
+        ensure(ctx.reader->BeginContainer());
+        uint32_t class_id = 0;
+        ensure(ctx.reader->ReadU32(class_id));
+        if (!ctx.factory) [[unlikely]] ThrowNoFactory();
+        std::shared_ptr<IMetaStruct> obj = ctx.factory(class_id);
+        if (!obj) [[unlikely]] ThrowUnknownClass(class_id);
+        obj->reset();
+        SyncFieldsOf(ctx, *obj);
+        ensure(ctx.reader->EndContainer());
+        return obj;
+    }
     template <MetaContext Ctx>
     static void WriteGeneric(const Ctx& ctx, IMetaStruct* v) {
         if (!v) [[unlikely]] ThrowNullStruct("Meta.SyncGeneric");
@@ -319,6 +341,9 @@ private:
         ensure(ctx.writer->EndContainer());
     }
     [[noreturn]] static void ThrowNullStruct(const char* operation);
+    [[noreturn]] static void ThrowNoFactory();
+    // Logs "Could not create struct: " and the id, then stops with TYPE_DONT_MATCH.
+    [[noreturn]] static void ThrowUnknownClass(uint32_t class_id);
     [[noreturn]] static void ThrowWrongClass(uint32_t class_id);
 
     template <MetaStruct T>

@@ -278,12 +278,6 @@ MetaIoError MsgPackDataReader::BeginContainerInFull() {
     return MetaIoError::NONE;
 }
 
-MetaIoError MsgPackDataReader::GetContainerSize(int32_t& out) {
-    if (!IsArray(last_.type)) return Mismatch(last_.type);
-    out = static_cast<int32_t>(last_.length);
-    return MetaIoError::NONE;
-}
-
 MetaIoError MsgPackDataReader::EndContainerInFull() {
     if (stack_.empty()) return MetaIoError::ARRAY_STACK_IS_EMPTY;
     SkipTrailingFields();

@@ -115,7 +115,11 @@ public:
         }
         return BeginContainerInFull();
     }
-    MetaIoError GetContainerSize(int32_t& out) override;
+    MetaIoError GetContainerSize(int32_t& out) override {
+        if (!IsArray(last_.type)) [[unlikely]] return Mismatch(last_.type);
+        out = static_cast<int32_t>(last_.length);
+        return MetaIoError::NONE;
+    }
     MetaIoError EndContainer() override {
         // Every element read: nothing to skip.
         if (!stack_.empty() && stack_.back().curr > stack_.back().max) [[likely]] {
