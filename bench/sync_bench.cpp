@@ -1,6 +1,5 @@
 // Reading and writing a structure that holds 10,000 polymorphic items through the sync
-// engine, side by side with msgpack-c on the same bytes (sync_bench/msgpack_anchors.cpp): its
-// tree unpack into a msgpack::object (the reading baseline), its packer writing the
+// engine, side by side with msgpack-c on the same bytes (bench/sync_bench/): its tree unpack into a msgpack::object (the reading baseline), its packer writing the
 // identical elements by hand (the writing anchor), and its unpack followed by convert()
 // into the same structs declared with MSGPACK_DEFINE (the reading anchor). Goals: reading
 // in at most 0.67x the anchor's time, writing within 1.5x of the raw packer. Machine load

@@ -1,7 +1,8 @@
 #pragma once
-// What both halves of the sync benchmark work on: the engine's side (sync_bench.cpp) and
-// msgpack-c's anchors (msgpack_anchors.cpp), which sit in a file of their own so that
-// the compiler's inlining of the one does not depend on how much code the other adds.
+// What the parts of the sync benchmark work on: the engine's side (sync_bench.cpp) and
+// msgpack-c's anchors (msgpack_read_anchors.cpp, msgpack_write_anchor.cpp), each in a
+// file of its own so that the compiler's inlining budget for a file, which one side's
+// code can use up, never slows another.
 
 #include <cstdint>
 #include <vector>
