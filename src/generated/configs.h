@@ -30,6 +30,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfVec3 : public BaseMetaStruct {
@@ -46,6 +53,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfLevelsPattern : public BaseMetaStruct {
@@ -60,6 +74,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfLevelData : public BaseMetaStruct {
@@ -75,6 +96,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // The level catalogue ("@game_levels").
@@ -95,6 +123,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfBuffLevel : public BaseMetaStruct {
@@ -111,6 +146,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // Inside a ConfBuff its id and strid are plain data: nothing replaces them.
@@ -127,6 +169,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfBuffPresenter : public BaseMetaStruct {
@@ -143,6 +192,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfBuff : public BaseMetaStruct {
@@ -159,6 +215,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // The buff settings ("@game_buffs").
@@ -174,6 +237,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // A loot spawn, named by a string id in level data.
@@ -191,6 +261,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfLootItem : public ConfBase {
@@ -206,6 +283,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // The race opponents' settings ("@opponents").
@@ -222,6 +306,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfInventoryItem : public ConfBase {
@@ -237,6 +328,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfConsumable : public ConfInventoryItem {
@@ -251,6 +349,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfSkin : public ConfInventoryItem {
@@ -265,6 +370,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfItemAmount : public BaseMetaStruct {
@@ -281,6 +393,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // Base of the shop items.
@@ -298,6 +417,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfBaseShopItem : public ConfShopOffer {
@@ -318,6 +444,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // The skin kind of shop item: only its class id differs.
@@ -345,6 +478,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // The market ("@market/market").
@@ -361,6 +501,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfBaseShop : public ConfBase {
@@ -377,6 +524,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfLevelRewardItem : public BaseMetaStruct {
@@ -394,6 +548,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // The level rewards ("@level_rewards/level_reward").
@@ -413,6 +574,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfRewardItem : public BaseMetaStruct {
@@ -430,6 +598,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // The offline reward ("@time_rewards/offline_reward").
@@ -446,6 +621,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfDailyRewardItemsCollection : public BaseMetaStruct {
@@ -461,6 +643,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class ConfDailyRewardDay : public BaseMetaStruct {
@@ -475,6 +664,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // The daily reward ("@time_rewards/daily_reward").
@@ -490,6 +686,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 }  // namespace game

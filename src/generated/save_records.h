@@ -29,6 +29,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class DataItem : public IMetaStruct {
@@ -45,6 +52,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class DataInventory : public IMetaStruct {
@@ -60,6 +74,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class DataLevelReward : public IMetaStruct {
@@ -75,6 +96,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class DataProgress : public IMetaStruct {
@@ -93,6 +121,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class DataOfflineReward : public IMetaStruct {
@@ -108,6 +143,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class DataDailyReward : public IMetaStruct {
@@ -124,6 +166,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class DataTimeRewards : public IMetaStruct {
@@ -139,6 +188,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class DataBuff : public IMetaStruct {
@@ -154,6 +210,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class DataBuffs : public IMetaStruct {
@@ -168,6 +231,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // One whole game state; made by createById.
@@ -189,6 +259,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class DataSave : public IMetaStruct {
@@ -206,6 +283,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 }  // namespace game

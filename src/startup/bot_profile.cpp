@@ -34,10 +34,10 @@ std::optional<BotProfile> ParseBotProfile(std::string_view name) {
     return std::nullopt;
 }
 
-std::unique_ptr<BotDriver> MakeBotDriver(BotProfile profile) {
+std::unique_ptr<BotDriver> MakeBotDriver(BotProfile profile, uint32_t runSeed) {
     switch (profile) {
         case BotProfile::Expert: return std::make_unique<AutoplayDriver>();
-        case BotProfile::Novice: return std::make_unique<NoviceDriver>();
+        case BotProfile::Novice: return std::make_unique<NoviceDriver>(runSeed);
         case BotProfile::Idle: break;
     }
     return nullptr;

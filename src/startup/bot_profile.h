@@ -22,7 +22,7 @@ std::string BotProfileName(BotProfile profile);
 std::vector<std::string> BotProfileNames();
 std::optional<BotProfile> ParseBotProfile(std::string_view name);
 
-// The driver of a profile; null for the idle one, who never drives.
-std::unique_ptr<BotDriver> MakeBotDriver(BotProfile profile);
+// The driver of a profile for a run of runSeed; null for the idle one, who never drives.
+std::unique_ptr<BotDriver> MakeBotDriver(BotProfile profile, uint32_t runSeed);
 
 }  // namespace game

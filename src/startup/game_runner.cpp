@@ -114,13 +114,13 @@ std::unique_ptr<engine::Window> OpenWindow(const LaunchOptions& options, const s
 
 // The bot plays from the first frame on, kept across the scene loads of start-up. Without
 // a profile it only watches and reports the levels (a replay presses for it).
-void StartBot(std::optional<BotProfile> profile, std::optional<int> levels) {
+void StartBot(std::optional<BotProfile> profile, std::optional<int> levels, uint32_t seed) {
     auto* holder = engine::GameObject::Create("Autoplay");
     engine::GameObject::DontDestroyOnLoad(holder);
     auto* bot = holder->AddComponent<AutoplayBot>();
     bot->levels = levels;
     bot->watchOnly = !profile;
-    if (profile) bot->driver = MakeBotDriver(*profile);
+    if (profile) bot->driver = MakeBotDriver(*profile, seed);
     bot->report = [](const std::string& line) { std::cout << line << std::endl; };
 }
 
@@ -309,9 +309,9 @@ GameRunner::GameRunner(const LaunchOptions& options) : options_(options) {
     if (options_.autoplay && options_.bonusStage) {
         StartBonusBot(*options_.autoplay, options_.levels);
     } else if (options_.autoplay) {
-        StartBot(*options_.autoplay, options_.levels);
+        StartBot(*options_.autoplay, options_.levels, seed);
     }
-    if (replayer_) StartBot(std::nullopt, std::nullopt);
+    if (replayer_) StartBot(std::nullopt, std::nullopt, seed);
     PlayTaps(options_);
     if (options_.testWindow) TestWindowOpener::Install();
     last_ = SteadyClock::now();

@@ -1,7 +1,6 @@
 #include "startup/novice_driver.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/key_code.h"
@@ -31,6 +30,8 @@ constexpr float kOnTheRoad = 1;
 constexpr engine::KeyCode kClimbKey = engine::KeyCode::W;
 // Frames of a fixed step may add up to a hair under the reaction time.
 constexpr double kTimeSlack = 1e-9;
+// Mixed into the run's seed, so that its draws are not the shared generator's own.
+constexpr uint32_t kOwnSequence = 0x9e3779b9u;
 
 bool OnScreen(const engine::Camera& camera, const engine::Vector3& point) {
     const engine::Vector3 view = camera.WorldToViewportPoint(point);
@@ -62,6 +63,8 @@ Sight LookAt(const engine::Camera& camera, float x, float z, float road) {
 }
 
 }  // namespace
+
+NoviceDriver::NoviceDriver(uint32_t runSeed) : random_(runSeed ^ kOwnSequence) {}
 
 void NoviceDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
     if (&vehicle != vehicle_) {
@@ -125,7 +128,7 @@ bool NoviceDriver::WantsToClimb(const engine::Camera& camera, const engine::Vect
 }
 
 float NoviceDriver::Misjudgement() {
-    if (!misjudgement_) misjudgement_ = engine::Random::Range(1 - kMisjudgement, 1 + kMisjudgement);
+    if (!misjudgement_) misjudgement_ = random_.Range(1 - kMisjudgement, 1 + kMisjudgement);
     return *misjudgement_;
 }
 

@@ -6,9 +6,11 @@
 //   - it acts kReactionSeconds (real time) after it made up its mind;
 //   - it holds W (through the keyboard's input, never a drag) for as long as it means to
 //     climb, and lets go;
-//   - it misjudges every distance and height it judges by a factor drawn from the game's
-//     seeded generator within kMisjudgement of 1, a new one each time it changes its mind,
-//     so a seed gives one outcome.
+//   - it misjudges every distance and height it judges by a factor drawn within
+//     kMisjudgement of 1, a new one each time it changes its mind. It draws from a
+//     generator of its own seeded from the run's seed, so a seed gives one outcome and
+//     the game's shared generator moves as it does under a person's hands (a replay of a
+//     novice run, which has no driver, then draws it the same way).
 // Its habits: it means to take off when a pit or a mound is kTakeOffLead ahead, to let go
 // once it is kLandingTail past its far side or kCruiseHeight above the road, and to climb
 // whenever a wall stands in front.
@@ -17,6 +19,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "startup/bot_driver.h"
 
 namespace engine {
@@ -32,6 +35,9 @@ public:
     static constexpr float kTakeOffLead = 6;
     static constexpr float kLandingTail = 1;
     static constexpr float kCruiseHeight = 4;
+
+    // runSeed: the seed of the run it plays.
+    explicit NoviceDriver(uint32_t runSeed);
 
     void Drive(const PlayerControl& vehicle, AutoplayHand& hand) override;
 
@@ -54,6 +60,7 @@ private:
     std::deque<Decision> decisions_;
     bool climbing_ = false;  // its latest mind, acted on kReactionSeconds later
     std::optional<float> misjudgement_;
+    engine::RandomGenerator random_;
 };
 
 }  // namespace game

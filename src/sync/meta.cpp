@@ -40,7 +40,40 @@ struct CloneStorage {
 
 }  // namespace
 
-void Meta::Sync(const MetaSyncContext& ctx, IMetaStruct& v, MetaSyncFieldOpts opts) {
+MetaSyncContext MetaSyncContext::NewForRead(MetaFactory factory, MsgPackDataReader& reader,
+                                            MetaSyncContextOpts opts) {
+    MetaSyncContext ctx = NewForRead(factory, static_cast<IDataReader&>(reader), opts);
+    ctx.msgpack_reader = &reader;
+    return ctx;
+}
+
+MetaSyncContext MetaSyncContext::NewForWrite(MsgPackDataWriter& writer, MetaSyncContextOpts opts) {
+    MetaSyncContext ctx = NewForWrite(static_cast<IDataWriter&>(writer), opts);
+    ctx.msgpack_writer = &writer;
+    return ctx;
+}
+
+// A structure written by hand, without the MessagePack forms, goes through syncFields.
+void IMetaStruct::readFields(const MsgPackReadContext& ctx) {
+    syncFields(MetaSyncContext::NewForRead(ctx.factory, *ctx.reader, ctx.opts));
+}
+
+void IMetaStruct::writeFields(const MsgPackWriteContext& ctx) {
+    syncFields(MetaSyncContext::NewForWrite(*ctx.writer, ctx.opts));
+}
+
+void Meta::SyncFieldsOf(const MetaSyncContext& ctx, IMetaStruct& v) {
+    if (ctx.is_read && ctx.msgpack_reader) {
+        v.readFields(MsgPackReadContext{ctx.msgpack_reader, nullptr, ctx.factory, ctx.opts});
+    } else if (!ctx.is_read && ctx.msgpack_writer) {
+        v.writeFields(MsgPackWriteContext{nullptr, ctx.msgpack_writer, nullptr, ctx.opts});
+    } else {
+        v.syncFields(ctx);
+    }
+}
+
+template <MetaContext Ctx>
+void Meta::Sync(const Ctx& ctx, IMetaStruct& v, MetaSyncFieldOpts opts) {
     if (ctx.CanReadField(opts)) {
         const MetaIoError err = ctx.reader->BeginContainer();
         if (canSkipOptionalRead(err, opts)) {
@@ -49,39 +82,42 @@ void Meta::Sync(const MetaSyncContext& ctx, IMetaStruct& v, MetaSyncFieldOpts op
         }
         ensure(err);
         v.reset();
-        v.syncFields(ctx);
+        SyncFieldsOf(ctx, v);
         ensure(ctx.reader->EndContainer());
     } else if (ctx.CanWriteField(opts)) {
         ensure(ctx.writer->BeginContainer(getWriteFieldsCount(ctx, v)));
-        v.syncFields(ctx);
+        SyncFieldsOf(ctx, v);
         ensure(ctx.writer->EndContainer());
     }
 }
 
-void Meta::SyncPointee(const MetaSyncContext& ctx, IMetaStruct* v, MetaSyncFieldOpts opts) {
+template <MetaContext Ctx>
+void Meta::SyncPointee(const Ctx& ctx, IMetaStruct* v, MetaSyncFieldOpts opts) {
     if (HasFlag(opts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK)) return;
     if (!v) ThrowNullStruct("Meta.Sync");
     Sync(ctx, *v, opts);
 }
 
-std::shared_ptr<IMetaStruct> Meta::ReadGeneric(const MetaSyncContext& ctx) {
-    ensure(ctx.reader->BeginContainer());
-    uint32_t class_id = 0;
-    ensure(ctx.reader->ReadU32(class_id));
-    if (!ctx.factory) throw std::invalid_argument("Meta.SyncGeneric: the context has no factory");
-    std::shared_ptr<IMetaStruct> obj = ctx.factory(class_id);
-    if (!obj) {
-        LogError("Could not create struct: " + std::to_string(class_id));
-        throw MetaException(MetaIoError::TYPE_DONT_MATCH);
-    }
-    obj->reset();
-    obj->syncFields(ctx);
-    ensure(ctx.reader->EndContainer());
-    return obj;
-}
+// The engine's operations that are not inline, for each kind of context.
+#define TRIFORM_META_FOR_CONTEXT(Ctx)                                                        \
+    template void Meta::Sync<Ctx>(const Ctx&, IMetaStruct&, MetaSyncFieldOpts);              \
+    template void Meta::SyncPointee<Ctx>(const Ctx&, IMetaStruct*, MetaSyncFieldOpts);
+TRIFORM_META_FOR_CONTEXT(MetaSyncContext)
+TRIFORM_META_FOR_CONTEXT(MsgPackReadContext)
+TRIFORM_META_FOR_CONTEXT(MsgPackWriteContext)
+#undef TRIFORM_META_FOR_CONTEXT
 
 void Meta::ThrowNullStruct(const char* operation) {
     throw std::invalid_argument(std::string(operation) + ": the structure v is null");
+}
+
+void Meta::ThrowNoFactory() {
+    throw std::invalid_argument("Meta.SyncGeneric: the context has no factory");
+}
+
+void Meta::ThrowUnknownClass(uint32_t class_id) {
+    LogError("Could not create struct: " + std::to_string(class_id));
+    throw MetaException(MetaIoError::TYPE_DONT_MATCH);
 }
 
 void Meta::ThrowWrongClass(uint32_t class_id) {
@@ -103,18 +139,6 @@ MetaIoError Meta::SyncSafe(const MetaSyncContext& ctx, IMetaStruct& v, MetaSyncF
         LogError("Meta.SyncSafe: an exception of unknown type");
         return MetaIoError::GENERIC;
     }
-}
-
-int32_t Meta::BeginListToRead(const MetaSyncContext& ctx, MetaSyncFieldOpts opts) {
-    const MetaIoError err = ctx.reader->BeginContainer();
-    if (err != MetaIoError::NONE && HasFlag(opts, MetaSyncFieldOpts::SKIP_OPTIONAL)) {
-        LogWarn("Skipping optional array field");
-        return -1;
-    }
-    ensure(err);
-    int32_t size = 0;
-    ensure(ctx.reader->GetContainerSize(size));
-    return size;
 }
 
 MetaSyncContext Meta::PrepareForClone(IMetaStruct& src) {

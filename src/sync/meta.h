@@ -17,6 +17,8 @@
 //   field may be null (class types); either way it must exist when it is synced;
 // - polymorphic structure: std::shared_ptr<T>, replaced on reading by an object of the
 //   class named in the data.
+// Every operation takes either context kind (meta_sync_context.h): MetaSyncContext, or the
+// MessagePack read or write context the engine switches to for a structure's fields.
 // Single-threaded: tmp_enums_list is one shared buffer.
 
 #include <atomic>
@@ -48,6 +50,10 @@ concept MetaStruct = std::derived_from<T, IMetaStruct>;
 template <class T>
 concept MetaEnum = std::is_enum_v<T>;
 
+template <class C>
+concept MetaContext = std::same_as<C, MetaSyncContext> || std::same_as<C, MsgPackReadContext> ||
+                      std::same_as<C, MsgPackWriteContext>;
+
 class Meta {
 public:
     Meta() = delete;
@@ -64,50 +70,57 @@ public:
     static MetaList<int32_t> tmp_enums_list;
 
     // Scalars. Inline, as they run once per element of every structure.
-    static void Sync(const MetaSyncContext& ctx, std::string& v, MetaSyncFieldOpts opts) {
-        SyncScalar<std::string, std::string_view>(ctx, v, opts, &IDataReader::ReadString,
-                                                  &IDataWriter::WriteString);
+    template <MetaContext Ctx>
+    static void Sync(const Ctx& ctx, std::string& v, MetaSyncFieldOpts opts) {
+        SyncScalar(ctx, v, opts);
     }
-    static void Sync(const MetaSyncContext& ctx, int32_t& v, MetaSyncFieldOpts opts) {
-        SyncScalar(ctx, v, opts, &IDataReader::ReadI32, &IDataWriter::WriteI32);
+    template <MetaContext Ctx>
+    static void Sync(const Ctx& ctx, int32_t& v, MetaSyncFieldOpts opts) {
+        SyncScalar(ctx, v, opts);
     }
-    static void Sync(const MetaSyncContext& ctx, uint32_t& v, MetaSyncFieldOpts opts) {
-        SyncScalar(ctx, v, opts, &IDataReader::ReadU32, &IDataWriter::WriteU32);
+    template <MetaContext Ctx>
+    static void Sync(const Ctx& ctx, uint32_t& v, MetaSyncFieldOpts opts) {
+        SyncScalar(ctx, v, opts);
     }
-    static void Sync(const MetaSyncContext& ctx, bool& v, MetaSyncFieldOpts opts) {
-        SyncScalar(ctx, v, opts, &IDataReader::ReadBool, &IDataWriter::WriteBool);
+    template <MetaContext Ctx>
+    static void Sync(const Ctx& ctx, bool& v, MetaSyncFieldOpts opts) {
+        SyncScalar(ctx, v, opts);
     }
-    static void Sync(const MetaSyncContext& ctx, float& v, MetaSyncFieldOpts opts) {
-        SyncScalar(ctx, v, opts, &IDataReader::ReadFloat, &IDataWriter::WriteFloat);
+    template <MetaContext Ctx>
+    static void Sync(const Ctx& ctx, float& v, MetaSyncFieldOpts opts) {
+        SyncScalar(ctx, v, opts);
     }
 
     // An enumeration field goes through a signed integer and is stored back only when
     // reading.
-    template <MetaEnum E>
-    static void Sync(const MetaSyncContext& ctx, E& v, MetaSyncFieldOpts opts) {
+    template <MetaContext Ctx, MetaEnum E>
+    static void Sync(const Ctx& ctx, E& v, MetaSyncFieldOpts opts) {
         auto value = static_cast<int32_t>(v);
         Sync(ctx, value, opts);
         if (ctx.is_read) v = static_cast<E>(value);
     }
 
     // Lists of scalars. Reading appends to what the list holds.
-    static void Sync(const MetaSyncContext& ctx, MetaList<std::string>& list,
-                     MetaSyncFieldOpts opts) {
+    template <MetaContext Ctx>
+    static void Sync(const Ctx& ctx, MetaList<std::string>& list, MetaSyncFieldOpts opts) {
         SyncScalarList(ctx, list, opts);
     }
-    static void Sync(const MetaSyncContext& ctx, MetaList<int32_t>& list, MetaSyncFieldOpts opts) {
+    template <MetaContext Ctx>
+    static void Sync(const Ctx& ctx, MetaList<int32_t>& list, MetaSyncFieldOpts opts) {
         SyncScalarList(ctx, list, opts);
     }
-    static void Sync(const MetaSyncContext& ctx, MetaList<uint32_t>& list, MetaSyncFieldOpts opts) {
+    template <MetaContext Ctx>
+    static void Sync(const Ctx& ctx, MetaList<uint32_t>& list, MetaSyncFieldOpts opts) {
         SyncScalarList(ctx, list, opts);
     }
-    static void Sync(const MetaSyncContext& ctx, MetaList<float>& list, MetaSyncFieldOpts opts) {
+    template <MetaContext Ctx>
+    static void Sync(const Ctx& ctx, MetaList<float>& list, MetaSyncFieldOpts opts) {
         SyncScalarList(ctx, list, opts);
     }
 
     // A list of enumeration values travels through tmp_enums_list as signed integers.
-    template <MetaEnum E>
-    static void Sync(const MetaSyncContext& ctx, MetaList<E>& list, MetaSyncFieldOpts opts) {
+    template <MetaContext Ctx, MetaEnum E>
+    static void Sync(const Ctx& ctx, MetaList<E>& list, MetaSyncFieldOpts opts) {
         ClearList(tmp_enums_list);
         if (!ctx.is_read && list) {
             for (E value : *list) tmp_enums_list->push_back(static_cast<int32_t>(value));
@@ -121,24 +134,29 @@ public:
 
     // One nested structure of a fixed type; also the entry for a whole top-level one.
     // Reading resets it first and never creates it.
-    static void Sync(const MetaSyncContext& ctx, IMetaStruct& v, MetaSyncFieldOpts opts);
+    template <MetaContext Ctx>
+    static void Sync(const Ctx& ctx, IMetaStruct& v, MetaSyncFieldOpts opts);
 
-    template <MetaStruct T>
-    static void Sync(const MetaSyncContext& ctx, std::shared_ptr<T>& v, MetaSyncFieldOpts opts) {
+    template <MetaContext Ctx, MetaStruct T>
+    static void Sync(const Ctx& ctx, std::shared_ptr<T>& v, MetaSyncFieldOpts opts) {
         SyncPointee(ctx, v.get(), opts);
     }
 
     // A list of structures of one fixed type; reading replaces the content.
-    template <MetaStruct T>
-    static void Sync(const MetaSyncContext& ctx, MetaList<T>& list, MetaSyncFieldOpts opts) {
+    template <MetaContext Ctx, MetaStruct T>
+    static void Sync(const Ctx& ctx, MetaList<T>& list, MetaSyncFieldOpts opts) {
         const int32_t count = SyncBeginList(ctx, list, opts);
         if (count == -1) return;
         if (ctx.is_read) list->clear();
         for (int32_t i = 0; i < count; ++i) {
             if (ctx.is_read) {
-                T element;
-                Sync(ctx, static_cast<IMetaStruct&>(element), opts);
-                list->push_back(std::move(element));
+                // Read in place; an element that fails to read is not kept.
+                try {
+                    Sync(ctx, static_cast<IMetaStruct&>(list->emplace_back()), opts);
+                } catch (...) {
+                    list->pop_back();
+                    throw;
+                }
             } else {
                 Sync(ctx, static_cast<IMetaStruct&>((*list)[static_cast<size_t>(i)]), opts);
             }
@@ -148,9 +166,8 @@ public:
 
     // One polymorphic structure: its class id travels first. Reading stores a new object
     // of the class named in the data, which must be a T.
-    template <MetaStruct T>
-    static void SyncGeneric(const MetaSyncContext& ctx, std::shared_ptr<T>& v,
-                            MetaSyncFieldOpts opts) {
+    template <MetaContext Ctx, MetaStruct T>
+    static void SyncGeneric(const Ctx& ctx, std::shared_ptr<T>& v, MetaSyncFieldOpts opts) {
         if (HasFlag(opts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK)) return;
         if (ctx.is_read) {
             v = CastGeneric<T>(ReadGeneric(ctx));
@@ -160,8 +177,8 @@ public:
     }
 
     // A list of polymorphic structures. Reading appends to what the list holds.
-    template <MetaStruct T>
-    static void SyncGeneric(const MetaSyncContext& ctx, MetaList<std::shared_ptr<T>>& list,
+    template <MetaContext Ctx, MetaStruct T>
+    static void SyncGeneric(const Ctx& ctx, MetaList<std::shared_ptr<T>>& list,
                             MetaSyncFieldOpts opts) {
         const int32_t count = SyncBeginList(ctx, list, opts);
         if (count == -1) return;
@@ -181,7 +198,8 @@ public:
                                 MetaSyncFieldOpts opts);
 
     // List framing. -1 means the list is skipped and left untouched.
-    static int32_t SyncBeginListGetSize(const MetaSyncContext& ctx, int32_t count_to_write,
+    template <MetaContext Ctx>
+    static int32_t SyncBeginListGetSize(const Ctx& ctx, int32_t count_to_write,
                                         MetaSyncFieldOpts opts) {
         if (HasFlag(opts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK)) return -1;
         if (ctx.is_read) return BeginListToRead(ctx, opts);
@@ -189,26 +207,27 @@ public:
         return count_to_write;
     }
     // Once a list is entered its elements are never optional, so opts loses the skip flags.
-    template <class E>
-    static int32_t SyncBeginList(const MetaSyncContext& ctx, MetaList<E>& list,
-                                 MetaSyncFieldOpts& opts) {
+    template <MetaContext Ctx, class E>
+    static int32_t SyncBeginList(const Ctx& ctx, MetaList<E>& list, MetaSyncFieldOpts& opts) {
         const auto count_to_write = list ? static_cast<int32_t>(list->size()) : 0;
         const int32_t size = SyncBeginListGetSize(ctx, count_to_write, opts);
         if (size == -1) return size;
         if (ctx.is_read) {
             if (!list) list.emplace();
             // The reader never reports more elements than there are bytes left.
-            list->reserve(static_cast<size_t>(size));
+            list->reserve(list->size() + static_cast<size_t>(size));
         }
         opts = opts & ~(MetaSyncFieldOpts::SKIP_NOT_IN_MASK | MetaSyncFieldOpts::SKIP_OPTIONAL);
         return size;
     }
-    static void SyncEndList(const MetaSyncContext& ctx) {
+    template <MetaContext Ctx>
+    static void SyncEndList(const Ctx& ctx) {
         ensure(ctx.is_read ? ctx.reader->EndContainer() : ctx.writer->EndContainer());
     }
 
     // Container length for writing v.
-    static int32_t getWriteFieldsCount(const MetaSyncContext& ctx, const IMetaStruct& v) {
+    template <MetaContext Ctx>
+    static int32_t getWriteFieldsCount(const Ctx& ctx, const IMetaStruct& v) {
         return ctx.IsMaskUsed() ? v.getWritableFieldsCount() : v.getFieldsCount();
     }
 
@@ -240,21 +259,31 @@ public:
     static bool canSkipOptionalRead(MetaIoError err, MetaSyncFieldOpts opts);
 
 private:
-    template <class V, class Written = V>
-    static void SyncScalar(const MetaSyncContext& ctx, V& v, MetaSyncFieldOpts opts,
-                           MetaIoError (IDataReader::*read)(V&),
-                           MetaIoError (IDataWriter::*write)(Written)) {
+    // The reader's and writer's operation for each scalar kind; a direct call when the
+    // endpoint is the concrete MessagePack one (a final class).
+    template <class R> static MetaIoError Read(R& r, std::string& v) { return r.ReadString(v); }
+    template <class R> static MetaIoError Read(R& r, int32_t& v) { return r.ReadI32(v); }
+    template <class R> static MetaIoError Read(R& r, uint32_t& v) { return r.ReadU32(v); }
+    template <class R> static MetaIoError Read(R& r, bool& v) { return r.ReadBool(v); }
+    template <class R> static MetaIoError Read(R& r, float& v) { return r.ReadFloat(v); }
+    template <class W> static MetaIoError Write(W& w, const std::string& v) { return w.WriteString(v); }
+    template <class W> static MetaIoError Write(W& w, int32_t v) { return w.WriteI32(v); }
+    template <class W> static MetaIoError Write(W& w, uint32_t v) { return w.WriteU32(v); }
+    template <class W> static MetaIoError Write(W& w, bool v) { return w.WriteBool(v); }
+    template <class W> static MetaIoError Write(W& w, float v) { return w.WriteFloat(v); }
+
+    template <MetaContext Ctx, class V>
+    static void SyncScalar(const Ctx& ctx, V& v, MetaSyncFieldOpts opts) {
         if (HasFlag(opts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK)) return;
         if (!ctx.is_read) {
-            ensure((ctx.writer->*write)(v));
+            ensure(Write(*ctx.writer, v));
             return;
         }
-        const MetaIoError err = (ctx.reader->*read)(v);
+        const MetaIoError err = Read(*ctx.reader, v);
         if (err != MetaIoError::NONE) [[unlikely]] ensure(checkRead(err, opts));
     }
-    template <class V>
-    static void SyncScalarList(const MetaSyncContext& ctx, MetaList<V>& list,
-                               MetaSyncFieldOpts opts) {
+    template <MetaContext Ctx, class V>
+    static void SyncScalarList(const Ctx& ctx, MetaList<V>& list, MetaSyncFieldOpts opts) {
         const int32_t count = SyncBeginList(ctx, list, opts);
         if (count == -1) return;
         for (int32_t i = 0; i < count; ++i) {
@@ -268,18 +297,53 @@ private:
         }
         SyncEndList(ctx);
     }
-    static int32_t BeginListToRead(const MetaSyncContext& ctx, MetaSyncFieldOpts opts);
+    // Reads or writes v's fields: through the MessagePack endpoint itself when the
+    // context has one.
+    static void SyncFieldsOf(const MetaSyncContext& ctx, IMetaStruct& v);
+    static void SyncFieldsOf(const MsgPackReadContext& ctx, IMetaStruct& v) { v.readFields(ctx); }
+    static void SyncFieldsOf(const MsgPackWriteContext& ctx, IMetaStruct& v) { v.writeFields(ctx); }
+
+    // Inline, as they run once per list and per polymorphic structure read.
+    template <MetaContext Ctx>
+    static int32_t BeginListToRead(const Ctx& ctx, MetaSyncFieldOpts opts) {
+        const MetaIoError err = ctx.reader->BeginContainer();
+        if (err != MetaIoError::NONE && HasFlag(opts, MetaSyncFieldOpts::SKIP_OPTIONAL)) {
+            LogWarn("Skipping optional array field");
+            return -1;
+        }
+        ensure(err);
+        int32_t size = 0;
+        ensure(ctx.reader->GetContainerSize(size));
+        return size;
+    }
     [[noreturn]] static void ThrowMetaException(MetaIoError err);
-    static void SyncPointee(const MetaSyncContext& ctx, IMetaStruct* v, MetaSyncFieldOpts opts);
-    static std::shared_ptr<IMetaStruct> ReadGeneric(const MetaSyncContext& ctx);
-    static void WriteGeneric(const MetaSyncContext& ctx, IMetaStruct* v) {
+    template <MetaContext Ctx>
+    static void SyncPointee(const Ctx& ctx, IMetaStruct* v, MetaSyncFieldOpts opts);
+    template <MetaContext Ctx>
+    static std::shared_ptr<IMetaStruct> ReadGeneric(const Ctx& ctx) {
+        ensure(ctx.reader->BeginContainer());
+        uint32_t class_id = 0;
+        ensure(ctx.reader->ReadU32(class_id));
+        if (!ctx.factory) [[unlikely]] ThrowNoFactory();
+        std::shared_ptr<IMetaStruct> obj = ctx.factory(class_id);
+        if (!obj) [[unlikely]] ThrowUnknownClass(class_id);
+        obj->reset();
+        SyncFieldsOf(ctx, *obj);
+        ensure(ctx.reader->EndContainer());
+        return obj;
+    }
+    template <MetaContext Ctx>
+    static void WriteGeneric(const Ctx& ctx, IMetaStruct* v) {
         if (!v) [[unlikely]] ThrowNullStruct("Meta.SyncGeneric");
         ensure(ctx.writer->BeginContainer(v->getFieldsCount() + 1));
         ensure(ctx.writer->WriteU32(v->CLASS_ID()));
-        v->syncFields(ctx);
+        SyncFieldsOf(ctx, *v);
         ensure(ctx.writer->EndContainer());
     }
     [[noreturn]] static void ThrowNullStruct(const char* operation);
+    [[noreturn]] static void ThrowNoFactory();
+    // Logs "Could not create struct: " and the id, then stops with TYPE_DONT_MATCH.
+    [[noreturn]] static void ThrowUnknownClass(uint32_t class_id);
     [[noreturn]] static void ThrowWrongClass(uint32_t class_id);
 
     template <MetaStruct T>

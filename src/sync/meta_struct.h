@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace game {
+#include "sync/meta_sync_context.h"
 
-struct MetaSyncContext;
+namespace game {
 
 class IMetaStruct {
 public:
@@ -22,6 +22,12 @@ public:
     virtual void syncFields(const MetaSyncContext& ctx) = 0;
     // Every field back to its default.
     virtual void reset() = 0;
+    // The same as syncFields, through the MessagePack reader or writer itself. The code
+    // generator writes both for every class. A class that does not override them is
+    // synced through its syncFields; a class that overrides syncFields must override
+    // these too, or it would be synced as its base.
+    virtual void readFields(const MsgPackReadContext& ctx);
+    virtual void writeFields(const MsgPackWriteContext& ctx);
 
 protected:
     // Copies go through the concrete class, never through the interface.

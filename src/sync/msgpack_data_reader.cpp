@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <msgpuck.h>
 
 #include "sync/meta.h"
 
@@ -33,10 +32,6 @@ int64_t MsgPackDataReader::ContainerEntriesLeft() const {
 
 bool MsgPackDataReader::ContainerPositionValid() const {
     return ContainerEntriesLeft() >= 0;
-}
-
-void MsgPackDataReader::ContainerPositionMoveNext() {
-    if (!stack_.empty()) ++stack_.back().curr;
 }
 
 namespace {
@@ -210,25 +205,25 @@ bool MsgPackDataReader::nextBool(MetaIoError& err) {
     return false;
 }
 
-MetaIoError MsgPackDataReader::ReadI32(int32_t& out) {
+MetaIoError MsgPackDataReader::ReadI32InFull(int32_t& out) {
     MetaIoError err = MetaIoError::NONE;
     out = nextInt(err);
     return err;
 }
 
-MetaIoError MsgPackDataReader::ReadU32(uint32_t& out) {
+MetaIoError MsgPackDataReader::ReadU32InFull(uint32_t& out) {
     MetaIoError err = MetaIoError::NONE;
     out = nextUint(err);
     return err;
 }
 
-MetaIoError MsgPackDataReader::ReadBool(bool& out) {
+MetaIoError MsgPackDataReader::ReadBoolInFull(bool& out) {
     MetaIoError err = MetaIoError::NONE;
     out = nextBool(err);
     return err;
 }
 
-MetaIoError MsgPackDataReader::ReadFloat(float& out) {
+MetaIoError MsgPackDataReader::ReadFloatInFull(float& out) {
     if (!ContainerPositionValid()) return MetaIoError::DATA_MISSING;
     const std::size_t start = pos_;
     if (!ReadElement()) return MetaIoError::FAIL_READ;
@@ -248,7 +243,7 @@ MetaIoError MsgPackDataReader::ReadFloat(float& out) {
     return MetaIoError::NONE;
 }
 
-MetaIoError MsgPackDataReader::ReadString(std::string& out) {
+MetaIoError MsgPackDataReader::ReadStringInFull(std::string& out) {
     if (!ContainerPositionValid()) return MetaIoError::DATA_MISSING;
     const std::size_t start = pos_;
     if (!ReadElement()) return MetaIoError::FAIL_READ;
@@ -262,7 +257,7 @@ MetaIoError MsgPackDataReader::ReadString(std::string& out) {
     return MetaIoError::NONE;
 }
 
-MetaIoError MsgPackDataReader::BeginContainer() {
+MetaIoError MsgPackDataReader::BeginContainerInFull() {
     if (!ContainerPositionValid()) return MetaIoError::DATA_MISSING;
     const std::size_t start = pos_;
     if (!ReadElement()) return MetaIoError::FAIL_READ;
@@ -283,13 +278,7 @@ MetaIoError MsgPackDataReader::BeginContainer() {
     return MetaIoError::NONE;
 }
 
-MetaIoError MsgPackDataReader::GetContainerSize(int32_t& out) {
-    if (!IsArray(last_.type)) return Mismatch(last_.type);
-    out = static_cast<int32_t>(last_.length);
-    return MetaIoError::NONE;
-}
-
-MetaIoError MsgPackDataReader::EndContainer() {
+MetaIoError MsgPackDataReader::EndContainerInFull() {
     if (stack_.empty()) return MetaIoError::ARRAY_STACK_IS_EMPTY;
     SkipTrailingFields();
     stack_.pop_back();

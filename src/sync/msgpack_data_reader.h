@@ -8,6 +8,8 @@
 // and raw32, arrays, maps (only skipped). An element of a later family (str8, bin, ext,
 // fixext) throws MsgPackFormatException, which a safe sync reports as GENERIC.
 
+#include <msgpuck.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -39,14 +41,94 @@ public:
     void setPos(std::size_t pos);
     std::size_t Position() const { return pos_; }
 
-    MetaIoError ReadI32(int32_t& out) override;
-    MetaIoError ReadU32(uint32_t& out) override;
-    MetaIoError ReadFloat(float& out) override;
-    MetaIoError ReadBool(bool& out) override;
-    MetaIoError ReadString(std::string& out) override;
-    MetaIoError BeginContainer() override;
-    MetaIoError GetContainerSize(int32_t& out) override;
-    MetaIoError EndContainer() override;
+    // Each read first tries the common case inline: a whole element of the asked-for
+    // family in the forms the writer uses, where the open container has room. Anything
+    // else (another form, a mismatch, the end of a container or of the data) goes the
+    // general way, which gives every error its code.
+    MetaIoError ReadI32(int32_t& out) override {
+        uint32_t bits = 0;
+        if (TakeInteger(bits)) [[likely]] {
+            out = static_cast<int32_t>(bits);
+            return MetaIoError::NONE;
+        }
+        return ReadI32InFull(out);
+    }
+    MetaIoError ReadU32(uint32_t& out) override {
+        if (TakeInteger(out)) [[likely]] return MetaIoError::NONE;
+        return ReadU32InFull(out);
+    }
+    MetaIoError ReadFloat(float& out) override {
+        if (CanTakeElement()) [[likely]] {
+            const char* cursor = Cursor();
+            const auto prefix = static_cast<uint8_t>(*cursor);
+            if (prefix == 0xca && BytesLeft() >= 5) [[likely]] {
+                ++cursor;
+                out = mp_load_float(&cursor);
+                Took(MsgPackType::Float, cursor);
+                return MetaIoError::NONE;
+            }
+        }
+        return ReadFloatInFull(out);
+    }
+    MetaIoError ReadBool(bool& out) override {
+        if (CanTakeElement()) [[likely]] {
+            const auto prefix = static_cast<uint8_t>(*Cursor());
+            if (prefix == 0xc2 || prefix == 0xc3) [[likely]] {
+                out = prefix == 0xc3;
+                Took(prefix == 0xc3 ? MsgPackType::True : MsgPackType::False, Cursor() + 1);
+                return MetaIoError::NONE;
+            }
+        }
+        return ReadBoolInFull(out);
+    }
+    MetaIoError ReadString(std::string& out) override {
+        if (CanTakeElement()) [[likely]] {
+            const char* cursor = Cursor();
+            const auto prefix = static_cast<uint8_t>(*cursor);
+            // A short text: its length is in the prefix.
+            if (prefix >= 0xa0 && prefix <= 0xbf) [[likely]] {
+                const std::size_t length = prefix & 0x1fu;
+                if (length < BytesLeft()) [[likely]] {
+                    out.assign(cursor + 1, length);
+                    Took(MsgPackType::FixRaw, cursor + 1 + length);
+                    return MetaIoError::NONE;
+                }
+            }
+        }
+        return ReadStringInFull(out);
+    }
+    MetaIoError BeginContainer() override {
+        if (CanTakeElement()) [[likely]] {
+            const char* cursor = Cursor();
+            const auto prefix = static_cast<uint8_t>(*cursor);
+            // A short array, and no more elements than bytes after it.
+            if (prefix >= 0x90 && prefix <= 0x9f) [[likely]] {
+                const uint32_t length = prefix & 0x0fu;
+                if (length < BytesLeft()) [[likely]] {
+                    last_.type = MsgPackType::FixArray;
+                    last_.length = length;
+                    ++pos_;
+                    stack_.push_back({static_cast<int64_t>(length) - 1, 0});
+                    return MetaIoError::NONE;
+                }
+            }
+        }
+        return BeginContainerInFull();
+    }
+    MetaIoError GetContainerSize(int32_t& out) override {
+        if (!IsArray(last_.type)) [[unlikely]] return Mismatch(last_.type);
+        out = static_cast<int32_t>(last_.length);
+        return MetaIoError::NONE;
+    }
+    MetaIoError EndContainer() override {
+        // Every element read: nothing to skip.
+        if (!stack_.empty() && stack_.back().curr > stack_.back().max) [[likely]] {
+            stack_.pop_back();
+            ContainerPositionMoveNext();
+            return MetaIoError::NONE;
+        }
+        return EndContainerInFull();
+    }
 
 private:
     struct ContainerPosition {
@@ -63,7 +145,78 @@ private:
 
     int64_t ContainerEntriesLeft() const;
     bool ContainerPositionValid() const;
-    void ContainerPositionMoveNext();
+    void ContainerPositionMoveNext() {
+        if (!stack_.empty()) ++stack_.back().curr;
+    }
+
+    // Whether an element may be read here: the data goes on, and the open container, if
+    // any, has one left.
+    bool CanTakeElement() const {
+        return pos_ < stream_.size() && (stack_.empty() || stack_.back().curr <= stack_.back().max);
+    }
+    const char* Cursor() const { return reinterpret_cast<const char*>(stream_.data()) + pos_; }
+    // Counts the element of type that ends at end.
+    void Took(MsgPackType type, const char* end) {
+        last_.type = type;
+        pos_ = static_cast<std::size_t>(end - reinterpret_cast<const char*>(stream_.data()));
+        ContainerPositionMoveNext();
+    }
+    // The common case of an integer read: a whole integer of a form up to 32 bits, kept
+    // as the general reads keep it (signed forms sign-extended).
+    bool TakeInteger(uint32_t& bits) {
+        if (!CanTakeElement()) [[unlikely]] return false;
+        const char* cursor = Cursor();
+        const auto prefix = static_cast<uint8_t>(*cursor);
+        if (prefix <= 0x7f) {
+            bits = prefix;
+            Took(MsgPackType::PositiveFixNum, cursor + 1);
+            return true;
+        }
+        if (prefix >= 0xe0) {
+            bits = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(prefix)));
+            Took(MsgPackType::NegativeFixNum, cursor + 1);
+            return true;
+        }
+        const std::size_t left = BytesLeft();
+        ++cursor;
+        switch (prefix) {
+            case 0xcc:
+                if (left < 2) return false;
+                bits = mp_load_u8(&cursor);
+                break;
+            case 0xcd:
+                if (left < 3) return false;
+                bits = mp_load_u16(&cursor);
+                break;
+            case 0xce:
+                if (left < 5) return false;
+                bits = mp_load_u32(&cursor);
+                break;
+            case 0xd0:
+                if (left < 2) return false;
+                bits = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(mp_load_u8(&cursor))));
+                break;
+            case 0xd1:
+                if (left < 3) return false;
+                bits = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int16_t>(mp_load_u16(&cursor))));
+                break;
+            case 0xd2:
+                if (left < 5) return false;
+                bits = mp_load_u32(&cursor);
+                break;
+            default: return false;
+        }
+        Took(MsgPackTypeOf(prefix), cursor);
+        return true;
+    }
+
+    MetaIoError ReadI32InFull(int32_t& out);
+    MetaIoError ReadU32InFull(uint32_t& out);
+    MetaIoError ReadFloatInFull(float& out);
+    MetaIoError ReadBoolInFull(bool& out);
+    MetaIoError ReadStringInFull(std::string& out);
+    MetaIoError BeginContainerInFull();
+    MetaIoError EndContainerInFull();
     void SkipField();
     void SkipTrailingFields();
     int32_t nextInt(MetaIoError& err);

@@ -107,10 +107,18 @@ std::string ClassDeclaration(const ClassDef& cls, const Schema& schema) {
     if (!cls.fields.empty()) {
         out += "    void reset() override;\n";
         out += "    void syncFields(const MetaSyncContext& ctx) override;\n";
+        out += "    void readFields(const MsgPackReadContext& ctx) override;\n";
+        out += "    void writeFields(const MsgPackWriteContext& ctx) override;\n";
+        out += "\nprivate:\n";
+        out += "    // The fields of this class, not its base's, in either kind of context.\n";
+        out += "    template <class Context>\n";
+        out += "    void syncOwnFields(const Context& ctx);\n";
     } else if (cls.value_type) {
         // IMetaStruct leaves these to the record; a class inherits its base's.
         out += "    void reset() override {}\n";
         out += "    void syncFields(const MetaSyncContext& /*ctx*/) override {}\n";
+        out += "    void readFields(const MsgPackReadContext& /*ctx*/) override {}\n";
+        out += "    void writeFields(const MsgPackWriteContext& /*ctx*/) override {}\n";
     }
     return out + "};\n";
 }
@@ -133,18 +141,25 @@ std::string SyncStatement(const FieldDef& field) {
            ", MetaSyncFieldOpts::NONE);";
 }
 
+// One of the three ways in: the base's fields through the base's own, then this class's.
+std::string FieldsEntry(const ClassDef& cls, const std::string& name, const std::string& context) {
+    std::string out = "\nvoid " + cls.name + "::" + name + "(const " + context + "& ctx) {\n";
+    if (!cls.base.empty()) out += "    " + cls.base + "::" + name + "(ctx);\n";
+    return out + "    syncOwnFields(ctx);\n}\n";
+}
+
 std::string ClassDefinitions(const ClassDef& cls, const Schema& schema) {
     std::string reset = "\nvoid " + cls.name + "::reset() {\n";
-    std::string sync = "\nvoid " + cls.name + "::syncFields(const MetaSyncContext& ctx) {\n";
-    if (!cls.base.empty()) {
-        reset += "    " + cls.base + "::reset();\n";
-        sync += "    " + cls.base + "::syncFields(ctx);\n";
-    }
+    std::string sync =
+        "\ntemplate <class Context>\nvoid " + cls.name + "::syncOwnFields(const Context& ctx) {\n";
+    if (!cls.base.empty()) reset += "    " + cls.base + "::reset();\n";
     for (const FieldDef& field : cls.fields) {
         reset += "    " + ResetStatement(field, schema) + "\n";
         sync += "    " + SyncStatement(field) + "\n";
     }
-    return reset + "}\n" + sync + "}\n";
+    return reset + "}\n" + sync + "}\n" + FieldsEntry(cls, "syncFields", "MetaSyncContext") +
+           FieldsEntry(cls, "readFields", "MsgPackReadContext") +
+           FieldsEntry(cls, "writeFields", "MsgPackWriteContext");
 }
 
 }  // namespace
@@ -162,7 +177,8 @@ std::string EmitClassesHeader(const Schema& schema, const FileDef& file) {
 
 std::string EmitClassesSource(const Schema& schema, const FileDef& file) {
     std::string out = Banner(schema) + IncludeOf(schema, file.name + ".h");
-    out += "\n";
+    // The MessagePack reader and writer, whose element calls the fields inline.
+    out += "\n#include \"sync/msgpack_data_reader.h\"\n#include \"sync/msgpack_data_writer.h\"\n\n";
     out += NamespaceOpen(schema);
     for (const ClassDef* cls : DeclarationOrder(schema, file)) {
         if (!cls->fields.empty()) out += ClassDefinitions(*cls, schema);

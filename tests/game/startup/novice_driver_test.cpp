@@ -31,7 +31,7 @@ std::vector<int> WPresses(BotRace& race, NoviceDriver& driver) {
 
 TEST(NoviceDriverTest, ItActsOnWhatTheScreenShowedItReactionTimeAgo) {
     BotRace race(1);
-    NoviceDriver driver;
+    NoviceDriver driver(1);
     const float pitStart = race.level().GetComponentInChildren<TrackBuilder>()->Layout().gaps.front().x0;
     race.LookAway(true);
     // Close to the pit, the camera shows the track for one frame only.
@@ -56,8 +56,11 @@ TEST(NoviceDriverTest, ItSteersWithTheKeyboardAloneAndTheSeedDecidesHowWellItJud
         for (std::vector<int>& run : presses) {
             engine::Random::InitState(seed);
             BotRace race(1);
-            NoviceDriver driver;
+            NoviceDriver driver(seed);
+            const engine::Random::State shared = engine::Random::GetState();
             run = WPresses(race, driver);
+            EXPECT_EQ(engine::Random::GetState(), shared)
+                << "seed " << seed << ": it drew from the game's shared generator";
             EXPECT_FALSE(race.input().GetMouseButton(0));
             EXPECT_EQ(race.input().touchCount(), 0);
         }

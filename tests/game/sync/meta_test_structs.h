@@ -34,6 +34,20 @@ public:
     }
     void syncFields(const MetaSyncContext& ctx) override {
         SampleItem::syncFields(ctx);
+        syncOwnFields(ctx);
+    }
+    void readFields(const MsgPackReadContext& ctx) override {
+        SampleItem::readFields(ctx);
+        syncOwnFields(ctx);
+    }
+    void writeFields(const MsgPackWriteContext& ctx) override {
+        SampleItem::writeFields(ctx);
+        syncOwnFields(ctx);
+    }
+
+private:
+    template <class Context>
+    void syncOwnFields(const Context& ctx) {
         Meta::Sync(ctx, power, MetaSyncFieldOpts::NONE);
         Meta::Sync(ctx, ratio, MetaSyncFieldOpts::NONE);
         Meta::Sync(ctx, on, MetaSyncFieldOpts::NONE);

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "sync/meta.h"
+#include "sync/msgpack_data_reader.h"
+#include "sync/msgpack_data_writer.h"
 
 namespace game::sample {
 
@@ -30,6 +32,18 @@ public:
         name.clear();
     }
     void syncFields(const MetaSyncContext& ctx) override {
+        syncOwnFields(ctx);
+    }
+    void readFields(const MsgPackReadContext& ctx) override {
+        syncOwnFields(ctx);
+    }
+    void writeFields(const MsgPackWriteContext& ctx) override {
+        syncOwnFields(ctx);
+    }
+
+private:
+    template <class Context>
+    void syncOwnFields(const Context& ctx) {
         Meta::Sync(ctx, id, MetaSyncFieldOpts::NONE);
         Meta::Sync(ctx, name, MetaSyncFieldOpts::NONE);
     }
@@ -55,6 +69,20 @@ public:
     }
     void syncFields(const MetaSyncContext& ctx) override {
         SampleItem::syncFields(ctx);
+        syncOwnFields(ctx);
+    }
+    void readFields(const MsgPackReadContext& ctx) override {
+        SampleItem::readFields(ctx);
+        syncOwnFields(ctx);
+    }
+    void writeFields(const MsgPackWriteContext& ctx) override {
+        SampleItem::writeFields(ctx);
+        syncOwnFields(ctx);
+    }
+
+private:
+    template <class Context>
+    void syncOwnFields(const Context& ctx) {
         Meta::Sync(ctx, power, MetaSyncFieldOpts::NONE);
         Meta::Sync(ctx, weight, MetaSyncFieldOpts::NONE);
         Meta::Sync(ctx, tags, MetaSyncFieldOpts::NONE);
@@ -83,6 +111,20 @@ public:
     }
     void syncFields(const MetaSyncContext& ctx) override {
         SampleItem::syncFields(ctx);
+        syncOwnFields(ctx);
+    }
+    void readFields(const MsgPackReadContext& ctx) override {
+        SampleItem::readFields(ctx);
+        syncOwnFields(ctx);
+    }
+    void writeFields(const MsgPackWriteContext& ctx) override {
+        SampleItem::writeFields(ctx);
+        syncOwnFields(ctx);
+    }
+
+private:
+    template <class Context>
+    void syncOwnFields(const Context& ctx) {
         Meta::Sync(ctx, level, MetaSyncFieldOpts::NONE);
         Meta::Sync(ctx, durability, MetaSyncFieldOpts::NONE);
         Meta::Sync(ctx, scores, MetaSyncFieldOpts::NONE);
@@ -106,6 +148,18 @@ public:
         Meta::ClearList(items);
     }
     void syncFields(const MetaSyncContext& ctx) override {
+        syncOwnFields(ctx);
+    }
+    void readFields(const MsgPackReadContext& ctx) override {
+        syncOwnFields(ctx);
+    }
+    void writeFields(const MsgPackWriteContext& ctx) override {
+        syncOwnFields(ctx);
+    }
+
+private:
+    template <class Context>
+    void syncOwnFields(const Context& ctx) {
         Meta::Sync(ctx, owner, MetaSyncFieldOpts::NONE);
         Meta::SyncGeneric(ctx, items, MetaSyncFieldOpts::NONE);
     }

@@ -26,6 +26,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 // Made by createById, like the save's top record.
@@ -47,6 +54,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class FixtureSquare : public FixtureShape {
@@ -71,6 +85,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 }  // namespace game::codegen_fixture

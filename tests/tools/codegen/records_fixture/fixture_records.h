@@ -27,6 +27,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class FixtureTrail : public IMetaStruct {
@@ -44,6 +51,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 class FixtureMarker : public IMetaStruct {
@@ -58,6 +72,13 @@ public:
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
+    void readFields(const MsgPackReadContext& ctx) override;
+    void writeFields(const MsgPackWriteContext& ctx) override;
+
+private:
+    // The fields of this class, not its base's, in either kind of context.
+    template <class Context>
+    void syncOwnFields(const Context& ctx);
 };
 
 }  // namespace game::codegen_fixture
