@@ -1,6 +1,7 @@
 #include "startup/game_components.h"
 
 #include "app/app_components.h"
+#include "boss/boss_components.h"
 #include "camera/camera_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/cameras/camera_components.h"
@@ -37,6 +38,7 @@ void RegisterAllComponents() {
     RegisterServicesComponents();
     RegisterCameraComponents();
     RegisterVehicleComponents();
+    RegisterBossComponents();
     RegisterRewardComponents();
     RegisterLootComponents();
     RegisterMarketComponents();

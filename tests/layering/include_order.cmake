@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 #
 #   startup
 #   app
-#   screens > rewards > loot > market > vehicle > opponents > camera
+#   screens > rewards > loot > market > boss > vehicle > opponents > camera
 #   ui, services          (side by side: neither includes the other)
 #   config > save > generated > sync > util
 #
@@ -17,7 +17,7 @@ cmake_minimum_required(VERSION 3.25)
 set(layers
   "startup"
   "app"
-  "screens" "rewards" "loot" "market" "vehicle" "opponents" "camera"
+  "screens" "rewards" "loot" "market" "boss" "vehicle" "opponents" "camera"
   "ui|services"
   "config" "save" "generated" "sync" "util")
 
