@@ -1,11 +1,14 @@
 #include "boss/helicopter_component.h"
 
+#include <string_view>
+
 #include "boss/helicopter_model_bob.h"
 #include "boss/helicopter_pivot.h"
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
+#include "util/game_object_extensions.h"
 #include "vehicle/health_component.h"
 #include "vehicle/player_control.h"
 #include "vehicle/track_effects.h"
@@ -19,9 +22,39 @@ constexpr float kCrashDrift = 10;
 // Below this share of its hit points the boss smokes.
 constexpr float kSmokingHealth = 0.5f;
 
+// A part the template left unset is the model's part of that name below the body: a
+// level embeds the shared model, whose parts its own fields cannot name.
+void FindPart(engine::Transform& body, engine::Ref<engine::GameObject>& part, std::string_view name) {
+    if (part) return;
+    if (engine::Transform* found = FindRecursive(body, name)) part = found->gameObject();
+}
+
+void FindLine(engine::Transform& body, engine::Ref<engine::LineRenderer>& line, std::string_view name) {
+    if (line) return;
+    if (engine::Transform* found = FindRecursive(body, name)) line = found->gameObject()->GetComponent<engine::LineRenderer>();
+}
+
 }  // namespace
 
+void HelicopterComponent::FindModelParts() {
+    engine::Transform& body = transform();
+    FindPart(body, _rocketMuzzle1, "Muzzle1");
+    FindPart(body, _rocketMuzzle2, "Muzzle2");
+    FindPart(body, _muzzleFX1, "Muzzle Flash 1");
+    FindPart(body, _muzzleFX2, "Muzzle Flash 2");
+    FindPart(body, _attackIndicator, "Attack Indicator");
+    FindPart(body, _carpetBombingWarning, "Carpet Warning");
+    FindPart(body, _damageExplosionFX, "Hit Burst");
+    FindPart(body, _deathSmokeFX, "Death Smoke");
+    FindPart(body, _damageSmokeFX, "Damage Smoke");
+    FindPart(body, _deathRayChargeFX, "Charge Glow");
+    FindPart(body, _deathRayFireFX, "Beam Flash");
+    FindLine(body, _deathRayPointer, "Death Ray Pointer");
+    FindLine(body, _deathRayBeam, "Death Ray Beam");
+}
+
 void HelicopterComponent::Awake() {
+    FindModelParts();
     _healthComponent = GetComponent<HealthComponent>();
     _pivot = gameObject()->GetComponentInParent<HelicopterPivot>();
     _col = GetComponent<engine::Collider>();

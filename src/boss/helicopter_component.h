@@ -111,6 +111,7 @@ private:
     engine::Routine FireBeam();
     engine::Routine Crash();
 
+    void FindModelParts();
     bool PlayerDead() const;
     bool BossDead() const;
     // The muzzle of the next shot (the first, then the second in turn), with its flash.

@@ -25,8 +25,10 @@ engine::Vector3 SlerpDirection(const engine::Vector3& from, const engine::Vector
 }  // namespace
 
 void HelicopterModelBob::LateUpdate() {
-    if (!_target) return;
-    const engine::Transform& body = _target->transform();
+    // Without a target it follows its parent, the body it is mounted on.
+    const engine::Transform* followed = _target ? &_target->transform() : transform().parent();
+    if (!followed) return;
+    const engine::Transform& body = *followed;
     const engine::Vector3 velocity = body.localPosition() - _prevLocalPosition;
     const engine::Vector3 smoothed = _prevVelocity + (velocity - _prevVelocity) * kVelocitySmoothing;
     _prevLocalPosition = body.localPosition();

@@ -12,7 +12,7 @@ class HelicopterModelBob : public engine::Component {
 public:
     static void RegisterFields();
 
-    engine::Ref<engine::GameObject> _target;  // the body whose motion is followed
+    engine::Ref<engine::GameObject> _target;  // the body whose motion is followed; unset, the parent
     float _bobAmount = 1;
 
 protected:
