@@ -2,7 +2,7 @@
 # Draws the pictures in docs/ headless, from a fresh data folder each, so they come out
 # the same on any machine: the main screen, a climb over level 1's first pit with the
 # ground in view, and the win screen with its level-reward bar, at 540x960 and at
-# 720x1560 (a tall phone), plus the race start, a race among level 16's hazards, the market and the settings. Builds the Release game first, as ./run.sh does.
+# 720x1560 (a tall phone), plus the race start, a race among level 16's hazards, a boss fight, the market and the settings. Builds the Release game first, as ./run.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh >&2
@@ -38,3 +38,6 @@ draw docs/settings.png --fixed-dt 0.0166667 --frames 120 --tap 1.0:0.094,0.053
 # Level 16 just after its target: the target's coins flying into the counter, a mine
 # ahead on the road and the fly-by helicopter firing.
 draw docs/hazards.png --autoplay --start-level 16 --frames 649 --fixed-dt 0.0166667
+# Level 20's boss fight after the first ram: the helicopter half down on its health bar,
+# its rockets on the way to the car.
+draw docs/boss.png --autoplay --start-level 20 --frames 1060 --fixed-dt 0.0166667
