@@ -1,9 +1,11 @@
 #include "boss/boss_components.h"
 
 #include "boss/helicopter_component.h"
+#include "boss/helicopter_control.h"
 #include "boss/helicopter_model_bob.h"
 #include "boss/helicopter_pivot.h"
 #include "boss/rotor_spin.h"
+#include "boss/trig_helicopter.h"
 
 namespace game {
 
@@ -12,6 +14,8 @@ void RegisterBossComponents() {
     HelicopterComponent::RegisterFields();
     HelicopterModelBob::RegisterFields();
     RotorSpin::RegisterFields();
+    HelicopterControl::RegisterFields();
+    TrigHelicopter::RegisterFields();
 }
 
 }  // namespace game

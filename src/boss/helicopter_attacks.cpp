@@ -250,10 +250,11 @@ engine::Routine HelicopterComponent::FireBeam() {
     if (engine::LineRenderer* beam = _deathRayBeam.Get()) {
         beam->gameObject()->SetActive(true);
         const float width = beam->startWidth;
-        co_await engine::Tweens::To<float>(
+        engine::Tween flash = engine::Tweens::To<float>(
             *beam, [beam] { return beam->startWidth; }, [beam](const float& value) { beam->startWidth = value; },
-            kBeamWidth, kBeamFlashSeconds)
-            .SetLoops(2, engine::LoopType::Yoyo);
+            kBeamWidth, kBeamFlashSeconds);
+        flash.SetLoops(2, engine::LoopType::Yoyo);
+        co_await flash;
         beam->gameObject()->SetActive(false);
         beam->startWidth = width;
     }

@@ -67,6 +67,7 @@ set(allowed_reaches
   screens/tutorial_window.h:app/level_settings.h
   screens/win_window.cpp:app/buff_effects.h
   screens/win_window.cpp:app/g.h
+  screens/win_window.cpp:app/level.h
   screens/win_window.cpp:app/game_loop.h
   screens/win_window.cpp:app/session.h
   vehicle/win_or_lose.cpp:app/g.h

@@ -59,6 +59,7 @@ TEST_F(BossLevelTest, TheBosssDeathWinsOnceStopsTheVehicleAndALaterDeathIsIgnore
     Kill(BossHealth());
     EXPECT_EQ(results, (std::vector<EnumLevelResult>{EnumLevelResult::WIN}));
     EXPECT_TRUE(Visible<game::WinWindow>());
+    EXPECT_EQ(Windows().GetOrCreateWindow<game::WinWindow>()->_subtitle->Term(), game::WinWindow::BOSS_SUBTITLE);
     EXPECT_FALSE(Visible<game::BossHealthBarUI>());
     EXPECT_FALSE(Boss().Player()->GetComponent<game::PlayerControl>()->gameActive);
     Frames(2);
