@@ -3,9 +3,10 @@
 // the level (from the Play press to the result) over the real time it took, in multiples
 // of real time. Goal: over 500x (build/release/bench/bench_simulation_bench). The same
 // for level 18, the busiest of the hazard levels (mines, a wall, stones, a fly-by, a
-// crate, a cone and coin rows), and that level drawn offscreen at 540x960: the median
-// and 95th percentile of a whole frame, simulation and drawing, during the race.
-// Goal: under 8 ms on two cores (taskset -c 0,1).
+// crate, a cone and coin rows), and for level 22, the hardest boss fight (the helicopter's
+// rockets, mines and beam over a track that runs on). Those two levels drawn offscreen at
+// 540x960: the median and 95th percentile of a whole frame, simulation and drawing,
+// during the race or the fight. Goal: under 8 ms on two cores (taskset -c 0,1).
 // The long run: the bot from a fresh start through twenty levels (levels 1 to 8 and on),
 // its whole game time over its real time, with the share of the frame loop's time spent
 // in each part. Goal: over 1500x.
@@ -41,6 +42,7 @@ double ThreadCpuSeconds() {
 }
 
 constexpr uint32_t kBusiestLevel = 18;
+constexpr uint32_t kHardestBossLevel = 22;
 
 game::LaunchOptions BotRun(const std::filesystem::path& data, uint32_t level = 0) {
     game::LaunchOptions options = benchgame::HeadlessRun(data);
@@ -93,14 +95,14 @@ void BM_OneRaceLevelWithTheBot(benchmark::State& state) {
     benchgoal::SetGoals(state, {benchgoal::Above("times_real_time", 500)});
 }
 // 0: the level the progress starts at (level 1).
-BENCHMARK(BM_OneRaceLevelWithTheBot)->Arg(0)->Arg(kBusiestLevel)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneRaceLevelWithTheBot)->Arg(0)->Arg(kBusiestLevel)->Arg(kHardestBossLevel)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_BusiestLevelDrawnFrame(benchmark::State& state) {
+void BM_LevelDrawnFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "triform-frame-bench";
     std::vector<double> frames;
     for (auto _ : state) {
         benchgame::FreshStart(data);
-        game::LaunchOptions options = BotRun(data, kBusiestLevel);
+        game::LaunchOptions options = BotRun(data, static_cast<uint32_t>(state.range(0)));
         options.screenshotPath = (data / "last-frame.png").string();  // draws every frame offscreen
         game::GameRunner runner(options);
         bool racing = false;
@@ -124,7 +126,7 @@ void BM_BusiestLevelDrawnFrame(benchmark::State& state) {
     state.counters["frame_ms_p95"] = at(0.95);
     benchgoal::SetGoals(state, {benchgoal::Below("frame_ms_median", 8)});
 }
-BENCHMARK(BM_BusiestLevelDrawnFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelDrawnFrame)->Arg(kBusiestLevel)->Arg(kHardestBossLevel)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TwentyLevelsWithTheBot(benchmark::State& state) {
     using engine::FrameProfile;

@@ -2,7 +2,7 @@
 # Draws the pictures in docs/ headless, from a fresh data folder each, so they come out
 # the same on any machine: the main screen, a climb over level 1's first pit with the
 # ground in view, and the win screen with its level-reward bar, at 540x960 and at
-# 720x1560 (a tall phone), plus the race start, a race among level 16's hazards, the market, the settings
+# 720x1560 (a tall phone), plus the race start, a race among level 16's hazards, a boss fight, the market, the settings
 # and the bonus stage's cow run. Builds the Release game first, as ./run.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,3 +42,6 @@ draw docs/hazards.png --autoplay --start-level 16 --frames 649 --fixed-dt 0.0166
 # The bonus stage's cow run: the bot under the falling cows, a catch's coins flying off to
 # the bonus money.
 draw docs/bonus-cows.png --autoplay --bonus-stage 1 --frames 330 --fixed-dt 0.0166667
+# Level 20's boss fight after the first ram: the helicopter half down on its health bar,
+# its rockets on the way to the car.
+draw docs/boss.png --autoplay --start-level 20 --frames 1060 --fixed-dt 0.0166667

@@ -53,6 +53,7 @@ std::vector<RibbonPoint> LineRenderer::RibbonPoints() const {
 void LineRenderer::RegisterFields() {
     ComponentRegistry::Register<LineRenderer>("LineRenderer")
         .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .Field("positions", &LineRenderer::positions)
         .Field("loop", &LineRenderer::loop)
         .Field("startWidth", &LineRenderer::startWidth)
         .Field("endWidth", &LineRenderer::endWidth)

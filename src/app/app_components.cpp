@@ -1,5 +1,6 @@
 #include "app/app_components.h"
 
+#include "app/boss_level.h"
 #include "app/game_loop.h"
 #include "app/loader_view.h"
 #include "app/opponent_level.h"
@@ -11,6 +12,7 @@ void RegisterAppComponents() {
     GameLoop::RegisterFields();
     PauseHotkeys::RegisterFields();
     OpponentLevel::RegisterFields();
+    BossLevel::RegisterFields();
     LoaderView::RegisterFields();
 }
 

@@ -71,11 +71,14 @@ void Level::StartRace() {
 }
 
 void Level::CloseRaceWindows() {
+    OnEnded();
     LevelWindows().CloseWindow<LevelProgressWindow>();
     LevelWindows().CloseWindow<TutorialWindow>();
 }
 
 void Level::Victory() {
+    if (ended_) return;
+    ended_ = true;
     CloseRaceWindows();
     LevelWindows().ShowWindow<WinWindow>();
     // The result is heard, and felt when the player keeps vibration on.
@@ -86,6 +89,8 @@ void Level::Victory() {
 }
 
 void Level::Lose() {
+    if (ended_) return;
+    ended_ = true;
     CloseRaceWindows();
     LevelWindows().ShowWindow<LoseWindow>();
     Sound::Play(LOSE_SOUND);
@@ -95,6 +100,7 @@ void Level::Lose() {
 }
 
 void Level::OnPlayerDiedEventHandler() {
+    if (ended_) return;
     Lose();
     _player->SetActive(false);
 }

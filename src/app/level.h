@@ -45,8 +45,10 @@ public:
     virtual void Init();
     // Starts the pre-play routine: the traffic light, then the race.
     virtual void Play();
+    // The first result ends the level: a later victory, loss or death is ignored.
     virtual void Victory();
     void Lose();
+    bool Ended() const { return ended_; }
 
     engine::GameObject* Player() const { return _player.Get(); }
 
@@ -61,6 +63,8 @@ protected:
     virtual void PrepareTrafficLightWindow(TrafficLightWindow* /*window*/) {}
     virtual void PrePlayAction() {}
     virtual void OnStartRace() {}
+    // Both outcomes call it once, before the result's window is shown.
+    virtual void OnEnded() {}
 
     void StartRace();
 
@@ -71,6 +75,7 @@ private:
     void CloseRaceWindows();
 
     engine::Vector3 startPosition_{0, 0, 0};
+    bool ended_ = false;
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ void OpponentLevel::Init() {
 }
 
 void OpponentLevel::Victory() {
+    if (Ended()) return;
     Level::Victory();
     if (auto* control = Player() ? Player()->GetComponent<PlayerControl>() : nullptr) control->StopGame();
 }

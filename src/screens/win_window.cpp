@@ -5,6 +5,7 @@
 
 #include "app/buff_effects.h"
 #include "app/g.h"
+#include "app/level.h"
 #include "app/game_loop.h"
 #include "app/session.h"
 #include "engine/templates/component_registry.h"
@@ -31,6 +32,8 @@ void WinWindow::OnShowed() {
     Session* session = G::Instance()->Game()->Session();
     session->AddEarnedCoins(MagnetBonusCoins(session->EarnedCoins()));
     WriteCounter(session->EarnedCoins());
+    const bool bossDown = session->Level() && session->Level()->Type() == LevelType::BOSS;
+    if (_subtitle) _subtitle->SetTerm(bossDown ? BOSS_SUBTITLE : RACE_SUBTITLE);
     if (_levelRewardSection) _levelRewardSection->Init(kLevelRewardsAlias);
     Ads::ShowInterstitial("win");
     const bool earning = _levelRewardSection && _levelRewardSection->HasReward();
@@ -100,7 +103,8 @@ void WinWindow::RegisterFields() {
         .Field("_levelRewardSection", &WinWindow::_levelRewardSection)
         .Field("_rewardButtonsSection", &WinWindow::_rewardButtonsSection)
         .Field("_decoration", &WinWindow::_decoration)
-        .Field("_counter", &WinWindow::_counter);
+        .Field("_counter", &WinWindow::_counter)
+        .Field("_subtitle", &WinWindow::_subtitle);
 }
 
 }  // namespace game

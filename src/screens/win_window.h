@@ -10,6 +10,7 @@
 #include "rewards/level_reward_section.h"
 #include "rewards/reward_result.h"
 #include "rewards/timer_reward_buttons_section.h"
+#include "ui/localized_text.h"
 #include "ui/parameterless_window.h"
 
 namespace game {
@@ -22,12 +23,16 @@ public:
     void OnRewardSectionResult(EnumRewardResult result);
 
     static constexpr const char* kLevelRewardsAlias = "@level_rewards/level_reward";
+    static constexpr const char* RACE_SUBTITLE = "WinSubtitle";
+    static constexpr const char* BOSS_SUBTITLE = "BossWinSubtitle";
 
     engine::Ref<LevelRewardSection> _levelRewardSection;
     engine::Ref<TimerRewardButtonsSection> _rewardButtonsSection;
     // Shown in the bar's place when no item is being earned.
     engine::Ref<engine::GameObject> _decoration;
     engine::Ref<engine::Text> _counter;
+    // Says how the level was won: first across the line, or the boss brought down.
+    engine::Ref<LocalizedText> _subtitle;
 
 protected:
     void OnInit() override;

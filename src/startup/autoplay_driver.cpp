@@ -67,6 +67,7 @@ bool AutoplayDriver::DangerNear(const engine::Vector3& position) const {
 }
 
 void AutoplayDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
+    if (boss_.Drive(vehicle, hand)) return;
     const engine::Vector3 position = vehicle.transform().position();
     // The bot flies only while it holds the drag: let go, the vehicle is on the road or
     // coming down to it, and the ground below it is the road.

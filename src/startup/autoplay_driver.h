@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "startup/autoplay_boss_tactics.h"
 #include "startup/bot_driver.h"
 
 namespace game {
@@ -25,6 +26,7 @@ private:
     // Whether something that hurts stands on the road just ahead of or under the vehicle.
     bool DangerNear(const engine::Vector3& position) const;
 
+    BossTactics boss_;
     int heldFrames_ = 0;
     // The top of the road where the vehicle last drove without the drag held.
     std::optional<float> roadTop_;

@@ -2,6 +2,7 @@
 
 #include "app/app_components.h"
 #include "bonus/bonus_components.h"
+#include "boss/boss_components.h"
 #include "camera/camera_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/cameras/camera_components.h"
@@ -38,6 +39,7 @@ void RegisterAllComponents() {
     RegisterServicesComponents();
     RegisterCameraComponents();
     RegisterVehicleComponents();
+    RegisterBossComponents();
     RegisterRewardComponents();
     RegisterLootComponents();
     RegisterMarketComponents();

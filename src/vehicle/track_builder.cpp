@@ -141,7 +141,7 @@ void TrackBuilder::BuildMeshes() {
     const TrackPalette palette = Palette();
     auto* track = engine::GameObject::Create("Track Mesh", &transform());
     track->AddComponent<engine::MeshRenderer>()->SetMesh(
-        std::make_shared<engine::MeshData>(BuildTrackMesh(layout_, palette)));
+        std::make_shared<engine::MeshData>(BuildTrackMesh(layout_, palette, _finish != nullptr)));
     if (!layout_.digVolumes.empty()) {
         constexpr float kMoundFrontOpacity = 0.7f;
         auto* fronts = engine::GameObject::Create("Mound Fronts", &transform());

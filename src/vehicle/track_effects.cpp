@@ -8,9 +8,13 @@ namespace game {
 engine::GameObject* PlaceEffect(const engine::GameObject& effect, const engine::Vector3& position,
                                 const engine::Quaternion& rotation, engine::Transform* parent) {
     engine::GameObject* instance = engine::GameObject::Instantiate(effect, position, rotation, parent);
-    instance->SetActive(true);
-    for (auto* particles : instance->GetComponentsInChildren<engine::ParticleSystem>()) particles->Play();
+    ShowEffect(*instance);
     return instance;
+}
+
+void ShowEffect(engine::GameObject& effect) {
+    effect.SetActive(true);
+    for (auto* particles : effect.GetComponentsInChildren<engine::ParticleSystem>()) particles->Play();
 }
 
 void PlayTrackSound(const std::string& name) {

@@ -12,6 +12,9 @@ namespace game {
 
 engine::GameObject* PlaceEffect(const engine::GameObject& effect, const engine::Vector3& position,
                                 const engine::Quaternion& rotation, engine::Transform* parent = nullptr);
+// Shows an effect that lives on its owner (a muzzle flash, a smoke trail) and starts its
+// particles.
+void ShowEffect(engine::GameObject& effect);
 void PlayTrackSound(const std::string& name);
 
 }  // namespace game

@@ -185,14 +185,14 @@ Color Shade(const Color& color, float amount) {
     return {mix(color.r), mix(color.g), mix(color.b), color.a};
 }
 
-MeshData BuildTrackMesh(const TrackLayout& layout, const TrackPalette& palette) {
+MeshData BuildTrackMesh(const TrackLayout& layout, const TrackPalette& palette, bool finishGate) {
     MeshWriter out;
     for (const TrackBlock& block : layout.ground) Ground(out, block, palette);
     for (size_t i = 0; i < layout.pitFloors.size(); ++i) Pit(out, layout.pitFloors[i], layout.gaps[i], palette);
     for (const TrackBlock& mound : layout.digVolumes) MoundBack(out, mound, SeeThroughEdge(layout, mound), palette);
     for (const TrackBlock& slab : layout.ceilings) Ceiling(out, slab, palette);
     const float halfWidth = layout.ground.empty() ? 5.0f : (layout.ground.front().z1 - layout.ground.front().z0) / 2;
-    FinishGate(out, layout, halfWidth);
+    if (finishGate) FinishGate(out, layout, halfWidth);
     return out.Take();
 }
 

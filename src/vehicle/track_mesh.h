@@ -19,8 +19,9 @@ struct TrackPalette {
     engine::Color rock{0.46f, 0.46f, 0.52f, 1};   // pits and ceilings
 };
 
-// Everything opaque; of each mound only its back wall, its grass and its crown.
-engine::MeshData BuildTrackMesh(const TrackLayout& layout, const TrackPalette& palette);
+// Everything opaque; of each mound only its back wall, its grass and its crown. The gate
+// stands at the finish unless the track has none (a boss level's track runs on).
+engine::MeshData BuildTrackMesh(const TrackLayout& layout, const TrackPalette& palette, bool finishGate = true);
 // The near part of each mound, over the lanes, to be drawn see-through: a vehicle drilling
 // through a mound stays in sight instead of vanishing into the earth.
 engine::MeshData BuildMoundFronts(const TrackLayout& layout, const TrackPalette& palette);

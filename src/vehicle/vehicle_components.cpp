@@ -19,6 +19,7 @@
 #include "vehicle/timed_destroy.h"
 #include "vehicle/track_builder.h"
 #include "vehicle/track_form_switch.h"
+#include "vehicle/track_run_on.h"
 #include "vehicle/vehicle_sounds.h"
 #include "vehicle/win_or_lose.h"
 
@@ -28,6 +29,7 @@ void RegisterVehicleComponents() {
     HealthComponent::RegisterFields();
     TrackBuilder::RegisterFields();
     TrackFormSwitch::RegisterFields();
+    TrackRunOn::RegisterFields();
     PlayerControl::RegisterFields();
     SkyLimiter::RegisterFields();
     TimedDestroy::RegisterFields();

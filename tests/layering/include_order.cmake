@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 #
 #   startup
 #   app
-#   screens > bonus > rewards > loot > market > vehicle > opponents > camera
+#   screens > bonus > rewards > loot > market > boss > vehicle > opponents > camera
 #   ui, services          (side by side: neither includes the other)
 #   config > save > generated > sync > util
 #
@@ -17,7 +17,7 @@ cmake_minimum_required(VERSION 3.25)
 set(layers
   "startup"
   "app"
-  "screens" "bonus" "rewards" "loot" "market" "vehicle" "opponents" "camera"
+  "screens" "bonus" "rewards" "loot" "market" "boss" "vehicle" "opponents" "camera"
   "ui|services"
   "config" "save" "generated" "sync" "util")
 
@@ -67,6 +67,7 @@ set(allowed_reaches
   screens/tutorial_window.h:app/level_settings.h
   screens/win_window.cpp:app/buff_effects.h
   screens/win_window.cpp:app/g.h
+  screens/win_window.cpp:app/level.h
   screens/win_window.cpp:app/game_loop.h
   screens/win_window.cpp:app/session.h
   vehicle/win_or_lose.cpp:app/g.h

@@ -1,7 +1,8 @@
 #pragma once
 // The level flow's world: the game's resources with the test's own levels in place of the
 // shipped ones, a catalogue of two race levels, a fresh progress, and the services a level
-// talks to (windows, camera rig, sound), with the game loop made from "Main/Game".
+// talks to (windows, camera rig, sound), with the game loop made from "Main/Game". Level 4,
+// outside the sequence, is a boss level.
 
 #include <gtest/gtest.h>
 
@@ -136,11 +137,13 @@ private:
         game::ConfLevelsPattern pattern;
         pattern.sequence = std::vector<game::EnumLevelType>{game::EnumLevelType::COMMON};
         levels.customPatterns = std::vector<game::ConfLevelsPattern>{pattern};
-        std::vector<game::ConfLevelData> data(2);
+        std::vector<game::ConfLevelData> data(3);
         data[0].levelID = 1;
         data[0].levelType = game::EnumLevelType::COMMON;
         data[1].levelID = 2;
         data[1].levelType = game::EnumLevelType::COMMON;
+        data[2].levelID = 4;
+        data[2].levelType = game::EnumLevelType::BOSS;
         levels.levels = data;
         return levels;
     }

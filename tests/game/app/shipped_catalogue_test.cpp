@@ -1,5 +1,6 @@
-// The level catalogue the game ships, played through: the two tutorial levels, the six
-// common ones in their default order, then random sequences of those same levels only.
+// The level catalogue the game ships, played through: the two tutorial levels, the common
+// ones with a boss level after every few in their default order, then random sequences
+// of those same levels only, bosses among them.
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,15 @@ protected:
     }
 };
 
-TEST_F(ShippedCatalogueTest, TwoTutorialLevelsThenSixteenCommonOnes) {
+TEST_F(ShippedCatalogueTest, TwoTutorialLevelsSixteenCommonOnesAndFourBosses) {
     const LevelSettings& levels = *GameSettings::Levels();
     EXPECT_EQ(levels.GetIDsBy([](const LevelData& l) { return l.Type() == EnumLevelType::TUTORIAL; }),
               (std::vector<uint32_t>{1, 2}));
     EXPECT_EQ(levels.GetIDsBy([](const LevelData& l) { return l.Type() == EnumLevelType::COMMON; }),
               (std::vector<uint32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
-    EXPECT_EQ(levels.GetAll().size(), 18u);
+    EXPECT_EQ(levels.GetIDsBy([](const LevelData& l) { return l.Type() == EnumLevelType::BOSS; }),
+              (std::vector<uint32_t>{19, 20, 21, 22}));
+    EXPECT_EQ(levels.GetAll().size(), 22u);
 }
 
 TEST_F(ShippedCatalogueTest, APlayerMeetsOnlyTheShippedLevels) {
@@ -46,10 +49,11 @@ TEST_F(ShippedCatalogueTest, APlayerMeetsOnlyTheShippedLevels) {
             played.push_back(progress.LevelId());
             progress.IncLevel();
         }
-        EXPECT_EQ(std::vector<uint32_t>(played.begin(), played.begin() + 18),
-                  (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
-        const std::set<uint32_t> later(played.begin() + 18, played.end());
-        EXPECT_EQ(later, (std::set<uint32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+        EXPECT_EQ(std::vector<uint32_t>(played.begin(), played.begin() + 22),
+                  (std::vector<uint32_t>{1, 2, 3, 4, 5, 19, 6, 7, 8, 20, 9, 10, 11, 12, 21, 13, 14, 15, 16, 22, 17,
+                                         18}));
+        const std::set<uint32_t> later(played.begin() + 22, played.end());
+        EXPECT_EQ(later, (std::set<uint32_t>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}));
     }
 }
 
