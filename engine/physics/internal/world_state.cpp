@@ -84,6 +84,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
 WorldState::WorldState() {
     filter.state = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    // A trigger box over the track's boxes asks only whether they overlap.
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxBoxAlgorithms);
     // Static colliders update their bounds when they move; the rest Bullet updates.
     world.setForceUpdateAllAabbs(false);
     world.setGravity(ToBullet(gravity));

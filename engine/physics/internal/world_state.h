@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/internal/bullet_entries.h"
+#include "engine/physics/internal/trigger_box_overlap.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_types.h"
 
@@ -61,6 +62,7 @@ struct WorldState {
     WorldState& operator=(const WorldState&) = delete;
 
     btDefaultCollisionConfiguration configuration;
+    BoxBoxCreateFunc boxBoxAlgorithms;  // before the dispatcher that points at it
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -45,6 +45,35 @@ TEST_F(PhysicsTest, BodyPassingThroughTriggerGetsOneEnterAStayPerStepAndOneExit)
     EXPECT_EQ(log[1], "ball.Enter:Gate");
 }
 
+TEST_F(PhysicsTest, TriggerBoxSlidingOverASolidBoxIsInsideExactlyWhileTheyOverlap) {
+    // A vehicle's hull sliding over a track box, each case on a track of its own: 0.1 deep
+    // into its top, resting exactly on it, and clear of it by 0.05.
+    struct Case {
+        float lift;
+        bool overlaps;
+    };
+    const Case cases[] = {{0.4f, true}, {0.5f, true}, {0.55f, false}};
+    std::vector<std::pair<physicstest::MessageLog*, Mover*>> hulls;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const float z = 20.0f * static_cast<float>(i);
+        Box("Ground", {0, 0, z}, {4, 1, 4});
+        GameObject* hull = Box("Hull", {-3.05f, cases[i].lift + 0.5f, z}, {1, 1, 1}, true);
+        Body(hull, true);
+        hulls.emplace_back(Listen(hull, "hull" + std::to_string(i)), hull->AddComponent<Mover>());
+    }
+    Steps(60);  // x runs -2.95 .. 2.95, never on the boundary
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].lift);
+        const auto [hullLog, mover] = hulls[i];
+        int inside = 0;
+        for (float x : mover->xs) inside += std::abs(x) < 2.5f ? 1 : 0;
+        ASSERT_GT(inside, 10);
+        EXPECT_EQ(hullLog->Count("Enter"), cases[i].overlaps ? 1 : 0);
+        EXPECT_EQ(hullLog->Count("Stay"), cases[i].overlaps ? inside - 1 : 0);
+        EXPECT_EQ(hullLog->Count("Exit"), cases[i].overlaps ? 1 : 0);
+    }
+}
+
 TEST_F(PhysicsTest, OverlappingBoundsWithoutTouchingShapesRaiseNothing) {
     // The ball passes the gate's edge diagonally: the boxes around the two shapes
     // overlap, the shapes themselves stay 0.07 apart.
