@@ -108,5 +108,28 @@ TEST_F(GroundSliceTest, AGroundSliceNotesWhatEntersItOnceAndLeavesItAlone) {
     EXPECT_NE(slice.GetComponent<engine::BoxCollider>(), nullptr);
 }
 
+// The barn raid puts both to use and the shots' blast too: the gun wrecks the junk on the
+// road (a shot blasts whatever is named "Car", "Plane" or "Capsule") and the barn's roof
+// rattles.
+TEST_F(BonusTest, TheBarnRaidsGunWrecksTheJunkOnTheRoadAndItsRoofRattles) {
+    GameObject& layout = Spawn("Bonus/Layouts/BarnRaid", {0, 0, 0});
+    std::vector<engine::Ref<GameObject>> junk;
+    for (const char* name : {"Car", "Plane", "Capsule"}) {
+        engine::Transform* found = layout.transform().Find(name);
+        ASSERT_NE(found, nullptr) << name;
+        junk.emplace_back(found->gameObject());
+    }
+    engine::Transform* roof = layout.transform().Find("Barn/Roof");
+    ASSERT_NE(roof, nullptr);
+    ASSERT_NE(roof->gameObject()->GetComponent<game::Shaking>(), nullptr);
+    ASSERT_NE(layout.transform().Find("GroundSlice"), nullptr);
+    const engine::Vector3 roofAt = roof->localPosition();
+
+    Step(100);  // two seconds of driving: the last wreck lies 21.5 ahead
+    for (const auto& wreck : junk) EXPECT_FALSE(wreck) << "a shot blew it away before the vehicle got there";
+    EXPECT_NE(roof->localPosition(), roofAt);
+    EXPECT_LT(glm::length(roof->localPosition() - roofAt), 0.07f) << "a rattle, not a jump";
+}
+
 }  // namespace
 }  // namespace bonustest
