@@ -96,7 +96,10 @@ engine::Routine HelicopterComponent::RocketBarrage() {
             co_await engine::NextFrame{};
             continue;
         }
-        const engine::Vector3 muzzle = NextMuzzle(shot++);
+        // The pods sit either side of the body, off the lane; a rocket keeps to the
+        // depth it leaves at, so it leaves in the player's lane, aimed where the player is.
+        engine::Vector3 muzzle = NextMuzzle(shot++);
+        muzzle.z = _target->transform().position().z;
         engine::Vector3 direction = _target->transform().position() - muzzle;
         direction.z = 0;
         LaunchRocket(*_slowRocket, muzzle, direction);

@@ -10,7 +10,7 @@ namespace game {
 void HelicopterPivot::Follow() {
     if (!_target) return;
     const engine::Vector3 player = _target->transform().position();
-    const float y = followTargetY_ ? std::clamp(player.y, _minHeight, _maxHeight) : transform().position().y;
+    const float y = followTargetY_ ? std::clamp(player.y + _hoverHeight, _minHeight, _maxHeight) : transform().position().y;
     transform().SetPosition({player.x, y, player.z});
 }
 
@@ -18,6 +18,7 @@ void HelicopterPivot::RegisterFields() {
     engine::ComponentRegistry::Register<HelicopterPivot>("HelicopterPivot")
         .Field("_target", &HelicopterPivot::_target)
         .Field("_minHeight", &HelicopterPivot::_minHeight)
+        .Field("_hoverHeight", &HelicopterPivot::_hoverHeight)
         .Field("_maxHeight", &HelicopterPivot::_maxHeight)
         .Property("FollowTargetY", &HelicopterPivot::FollowTargetY, &HelicopterPivot::SetFollowTargetY);
 }

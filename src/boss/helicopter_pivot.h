@@ -1,7 +1,7 @@
 #pragma once
 // The boss helicopter's anchor: every frame it stands at the player's x and z and, while
-// FollowTargetY is set, at the player's height kept within [_minHeight, _maxHeight]; the
-// helicopter's body moves about it to stage its attacks.
+// FollowTargetY is set, _hoverHeight above the player's height, kept within
+// [_minHeight, _maxHeight]; the helicopter's body moves about it to stage its attacks.
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -15,6 +15,9 @@ public:
     engine::Ref<engine::GameObject> _target;  // the player's vehicle
     float _minHeight = 0;
     float _maxHeight = 30;
+    // Over a raised stretch of track it flies as high above the road as over the rest,
+    // so its rockets leave from above the road, not out of it.
+    float _hoverHeight = 0;
 
     bool FollowTargetY() const { return followTargetY_; }
     void SetFollowTargetY(bool follow) { followTargetY_ = follow; }

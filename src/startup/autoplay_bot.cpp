@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
@@ -20,6 +21,7 @@
 #include "screens/main_window.h"
 #include "screens/win_window.h"
 #include "ui/windows_controller.h"
+#include "vehicle/health_component.h"
 #include "vehicle/player_control.h"
 
 namespace game {
@@ -110,6 +112,14 @@ void AutoplayBot::OnComplete(EnumLevelResult result) {
     if (report) {
         report("level " + std::to_string(levelId_) + " " + ResultName(result) + " " + seconds + "s " +
                std::to_string(coins) + " coins");
+    }
+    // How much a level took out of the bot, for tuning its dangers (--log-level info).
+    const engine::GameObject* player = session ? session->Player() : nullptr;
+    if (const auto* health = player ? player->GetComponent<HealthComponent>() : nullptr) {
+        char left[48];
+        std::snprintf(left, sizeof left, "%.0f of %.0f", static_cast<double>(health->Health()),
+                      static_cast<double>(health->MaxHealth()));
+        engine::LogInfo("level " + std::to_string(levelId_) + " ended with health " + left);
     }
     if (levels && finished_ >= *levels) lastResultAt_ = static_cast<double>(engine::Time::time());
 }

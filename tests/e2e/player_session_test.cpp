@@ -40,10 +40,11 @@ constexpr const char* kSettingsSession =
     " --tap 5.2:0.5,0.555"     // again: not enough coins
     " --tap 5.8:0.094,0.053";  // close the shop
 
-// From level 9 on a level pays enough coins that eight wins buy the skin and the speed
-// level below, and the reward bar (20 to 35 % a win) fills on the way.
-constexpr const char* kRaces = " --autoplay --start-level 9 --levels 8";
-constexpr int kRaceLevels = 8;
+// From level 9 on a level pays enough coins that nine wins (one of them the boss fight
+// after level 12, which pays fewer coins for a bot that dodges its rockets) buy the skin
+// and the speed level below, and the reward bar (20 to 35 % a win) fills on the way.
+constexpr const char* kRaces = " --autoplay --start-level 9 --levels 9";
+constexpr int kRaceLevels = 9;
 
 constexpr uint32_t kCoinId = 166039439;
 constexpr uint32_t kOceanSkinId = 1002;  // the second card of the garage

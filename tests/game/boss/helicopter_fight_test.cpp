@@ -43,8 +43,11 @@ protected:
         sphere->SetIsTrigger(true);
         sphere->SetRadius(1.5f);
         body->AddComponent<game::HealthComponent>()->ResetMaxHealth(maxHealth);
+        // Rocket pods either side of the body, off the lane, the first a little higher.
         for (const float z : {1.0f, -1.0f}) {
-            GameObject::Create(z > 0 ? "Muzzle1" : "Muzzle2", &body->transform())->transform().SetLocalPosition({-1, 0, z});
+            GameObject::Create(z > 0 ? "Muzzle1" : "Muzzle2", &body->transform())
+                ->transform()
+                .SetLocalPosition({-1, 1 + z * 0.2f, z});
         }
         auto* boss = body->AddComponent<HelicopterComponent>();
         boss->_target = player;
@@ -68,6 +71,7 @@ protected:
         return boss.CurrentPhase() == phase;
     }
     float BossHealth(const HelicopterComponent& boss) const { return boss.Health()->Health(); }
+    float DamageFromTheFirstRocket(bool drillUnder);
 
     game::PlayerControl* player = nullptr;
     game::HealthComponent* playerHealth = nullptr;
@@ -147,17 +151,18 @@ TEST_F(HelicopterFightTest, TheBulletHellFiresRocketsAtACarFromBothMuzzlesInTurn
     boss.Play();
     ASSERT_TRUE(RunUntil(boss, Phase::BulletHell));
     Step(50);  // the approach
-    std::vector<float> muzzleZ;
+    std::vector<Vector3> launches;
     for (int frame = 0; frame < 45; ++frame) {
         Step();
         for (auto* rocket : level->GetComponentsInChildren<game::HelicopterRocket>()) {
-            if (rocket->TimeSinceCreation() == 0) muzzleZ.push_back(rocket->transform().position().z);
+            if (rocket->TimeSinceCreation() == 0) launches.push_back(rocket->transform().position());
         }
     }
     EXPECT_EQ(boss.RocketsFired(), 3) << "one every 0.3 s";
     EXPECT_EQ(boss.MinesDropped(), 0);
-    ASSERT_GE(muzzleZ.size(), 2u);
-    EXPECT_GT(muzzleZ[0], muzzleZ[1]) << "the first muzzle, then the second";
+    ASSERT_GE(launches.size(), 2u);
+    EXPECT_GT(launches[0].y, launches[1].y) << "the first muzzle, then the second";
+    for (const Vector3& launch : launches) EXPECT_FLOAT_EQ(launch.z, Position(*player).z) << "in the player's lane";
     const int rockets = boss.RocketsFired();
     for (int frame = 0; frame < 60; ++frame) {
         player->SetType(vehicletest::Mode::DRILL);
@@ -165,6 +170,33 @@ TEST_F(HelicopterFightTest, TheBulletHellFiresRocketsAtACarFromBothMuzzlesInTurn
     }
     EXPECT_LE(boss.RocketsFired(), rockets + 1) << "a rocket already on its way at most";
     EXPECT_GE(boss.MinesDropped(), 1);
+}
+
+// The slow rocket of the shipped boss levels, fired by the bullet hell at a vehicle that
+// waits on the lane over a strip of diggable earth; the vehicle drills under the road
+// before it arrives when asked to. The damage the vehicle took by then.
+float HelicopterFightTest::DamageFromTheFirstRocket(bool drillUnder) {
+    HelicopterComponent& boss = MakeHelicopter();
+    boss._slowRocket = engine::Resources::Load<game::HelicopterRocket>("Objects/Boss/SlowRocket");
+    boss.Pivot()->_hoverHeight = 3;  // as high over the road as in the boss levels
+    boss.Play();
+    for (int frame = 0; frame < 300 && boss.RocketsFired() == 0; ++frame) Step();
+    EXPECT_EQ(boss.RocketsFired(), 1);
+    if (drillUnder) {
+        DigVolume(-5, 5);
+        player->SetType(vehicletest::Mode::DRILL);
+        player->transform().SetPosition({0, -2.5f, 0});
+    }
+    Step(150);
+    return playerHealth->MaxHealth() - playerHealth->Health();
+}
+
+TEST_F(HelicopterFightTest, ABulletHellRocketHitsACarThatStaysOnTheLane) {
+    EXPECT_GT(DamageFromTheFirstRocket(false), 0);
+}
+
+TEST_F(HelicopterFightTest, ABulletHellRocketFliesOverADrillUnderTheRoad) {
+    EXPECT_EQ(DamageFromTheFirstRocket(true), 0);
 }
 
 }  // namespace
