@@ -226,6 +226,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         scene->roots_.push_back(std::move(self));
     }
     if (parent_ && watchers > 0) parent_->CountWatchersUp(watchers);
+    // Its own watchers hear of the new parent even if they heard of a move this round.
+    notifiedRound_ = 0;
 
     if (worldPositionStays) {
         SetPosition(world_position);

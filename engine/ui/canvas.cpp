@@ -13,13 +13,19 @@
 namespace engine {
 namespace {
 
-void LayOutChildren(const Transform& parent, const Rect& parentRect) {
+// Places the children that changed, or all of them when their parent was placed again,
+// and walks down only into branches holding a change.
+void LayOutChildren(const Transform& parent, const Rect& parentRect, bool parentPlaced) {
     for (int i = 0; i < parent.childCount(); ++i) {
         const Transform* child = parent.GetChild(i);
         RectTransform* rect = child->gameObject()->GetComponent<RectTransform>();
         if (!rect) continue;
-        rect->ApplyLayout(parentRect);
-        LayOutChildren(*child, rect->RectIn(parentRect));
+        const bool place = parentPlaced || rect->layoutDirty();
+        if (!place && !rect->holdsDirtyLayout()) continue;
+        if (place) rect->ApplyLayout(parentRect);
+        // After placing: the move it made marked this branch again.
+        rect->ClearLayoutMarks();
+        LayOutChildren(*child, rect->RectIn(parentRect), place);
     }
 }
 
@@ -102,7 +108,10 @@ void Canvas::LayOut(Vector2 screenSize) {
         rect->SetSizeDelta(screenSize / scaleFactor_);
         rect->SetAnchoredPosition(screenSize * 0.5f);
     }
-    LayOutChildren(gameObject()->transform(), rect->rect());
+    const bool placed = rect->layoutDirty();
+    if (!placed && !rect->holdsDirtyLayout()) return;
+    rect->ClearLayoutMarks();
+    LayOutChildren(gameObject()->transform(), rect->rect(), placed);
 }
 
 void Canvas::RegisterFields() {

@@ -6,10 +6,37 @@
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
+#include "engine/ui/internal/layout_watch.h"
 
 namespace engine {
 
-void RectTransform::Awake() { WritePosition(); }
+RectTransform::RectTransform() = default;
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Component(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      anchoredPosition_(other.anchoredPosition_),
+      sizeDelta_(other.sizeDelta_),
+      written_(other.written_),
+      hasWritten_(other.hasWritten_) {}
+
+RectTransform::~RectTransform() = default;
+
+void RectTransform::Awake() {
+    MarkLayoutDirty();
+    if (gameObject()) {
+        watch_ = std::make_unique<LayoutWatch>(*this);
+        PlacementWatch::Add(gameObject()->transform(), *watch_);
+    }
+    WritePosition();
+}
+
+void RectTransform::OnDestroy() {
+    if (watch_) PlacementWatch::Remove(gameObject()->transform(), *watch_);
+    watch_.reset();
+}
 
 RectTransform* RectTransform::parentRectTransform() const {
     const Transform* parent = gameObject() ? gameObject()->transform().parent() : nullptr;
@@ -56,21 +83,28 @@ void RectTransform::WritePosition(const Rect& parentRect) {
 
 void RectTransform::ApplyLayout(const Rect& parentRect) { WritePosition(parentRect); }
 
+void RectTransform::MarkLayoutDirty() {
+    layoutDirty_ = true;
+    for (RectTransform* up = parentRectTransform(); up && !up->holdsDirtyLayout_; up = up->parentRectTransform()) {
+        up->holdsDirtyLayout_ = true;
+    }
+}
+
 void RectTransform::SetAnchorMin(Vector2 v) {
     SyncFromTransform();
-    anchorMin_ = v;
+    Change(anchorMin_, v);
     WritePosition();
 }
 
 void RectTransform::SetAnchorMax(Vector2 v) {
     SyncFromTransform();
-    anchorMax_ = v;
+    Change(anchorMax_, v);
     WritePosition();
 }
 
 void RectTransform::SetPivot(Vector2 v) {
     SyncFromTransform();
-    pivot_ = v;
+    Change(pivot_, v);
     WritePosition();
 }
 
@@ -81,7 +115,7 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     SyncFromTransform();
-    anchoredPosition_ = v;
+    Change(anchoredPosition_, v);
     WritePosition();
 }
 
@@ -104,7 +138,7 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
 
 void RectTransform::SetSizeDelta(Vector2 v) {
     SyncFromTransform();
-    sizeDelta_ = v;
+    Change(sizeDelta_, v);
     WritePosition();
 }
 
@@ -115,16 +149,16 @@ Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta
 void RectTransform::SetOffsetMin(Vector2 v) {
     SyncFromTransform();
     const Vector2 shift = v - (anchoredPosition_ - sizeDelta_ * pivot_);
-    sizeDelta_ -= shift;
-    anchoredPosition_ += shift * (Vector2(1, 1) - pivot_);
+    Change(sizeDelta_, sizeDelta_ - shift);
+    Change(anchoredPosition_, anchoredPosition_ + shift * (Vector2(1, 1) - pivot_));
     WritePosition();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     SyncFromTransform();
     const Vector2 shift = v - (anchoredPosition_ + sizeDelta_ * (Vector2(1, 1) - pivot_));
-    sizeDelta_ += shift;
-    anchoredPosition_ += shift * pivot_;
+    Change(sizeDelta_, sizeDelta_ + shift);
+    Change(anchoredPosition_, anchoredPosition_ + shift * pivot_);
     WritePosition();
 }
 

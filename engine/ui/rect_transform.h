@@ -7,14 +7,23 @@
 // Transform maths; a local position that game code writes directly is read back as an
 // anchored position. Under a canvas, world space is screen pixels (origin bottom-left).
 
+#include <memory>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/rect.h"
 
 namespace engine {
 
+class LayoutWatch;
+
 class RectTransform : public Component {
 public:
+    RectTransform();
+    // A copy (Instantiate) takes the values and watches its own Transform once awake.
+    RectTransform(const RectTransform& other);
+    RectTransform& operator=(const RectTransform&) = delete;
+    ~RectTransform() override;
     static void RegisterFields();
 
     enum class Axis { Horizontal, Vertical };
@@ -64,8 +73,18 @@ public:
     // The layout pass: places this rectangle in its parent's rectangle.
     void ApplyLayout(const Rect& parentRect);
 
+    // Layout marks: a rectangle whose values changed, or that moved, changed parent or was
+    // made, is placed again with everything below it by the next layout pass; its
+    // ancestors are marked as holding a changed rectangle, so the pass walks down to it
+    // and skips every branch where nothing changed.
+    void MarkLayoutDirty();
+    bool layoutDirty() const { return layoutDirty_; }
+    bool holdsDirtyLayout() const { return holdsDirtyLayout_; }
+    void ClearLayoutMarks() { layoutDirty_ = holdsDirtyLayout_ = false; }
+
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     // The reference point the anchored position starts from, in the parent's space.
@@ -75,6 +94,18 @@ private:
     void SyncFromTransform() const;
     void WritePosition(const Rect& parentRect);
     void WritePosition() { WritePosition(ParentRect()); }
+    // Marks the rectangle when a setter changed one of its values.
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        MarkLayoutDirty();
+    }
+
+    // Watches the Transform from Awake on.
+    std::unique_ptr<LayoutWatch> watch_;
+    bool layoutDirty_ = true;
+    bool holdsDirtyLayout_ = false;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -8,6 +8,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/core/internal/per_engine.h"
+#include "engine/core/internal/placement_watch.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -101,6 +102,8 @@ std::vector<Canvas*> UiSystem::RootCanvases() const {
 
 void UiSystem::LayOut() {
     for (Canvas* canvas : RootCanvases()) canvas->LayOut(screen_);
+    // Moves from here on mark their rectangles again, even those the pass itself moved.
+    PlacementWatch::NewRound();
 }
 
 const std::vector<CanvasDrawList>& UiSystem::BuildDrawLists() {

@@ -1,7 +1,7 @@
 #pragma once
 // The UI of one engine: its canvases, the screen they fit, the pointer routing and the
 // draw lists. Installed on an engine by the first canvas that is enabled (or by
-// UiSystem::Install). Each frame, at frame start (after input), every canvas is laid out
+// UiSystem::Install). Each frame, at frame start (after input), every canvas lays out what changed
 // and the pointers are routed; at render time the canvases are laid out again and their
 // draw lists built, in ascending sorting order.
 

@@ -3,7 +3,8 @@
 // (physics keeps a list of the colliders whose place changed since its last sync). A
 // watcher on a transform hears a change of that transform's local values or parent, of
 // an ancestor's, and of its object's layer. Within one round a watcher hears a move at
-// least once; a change of the watched objects' place after NewRound is heard again.
+// least once; a change of the watched objects' place after NewRound is heard again, and
+// a transform's own watchers hear of a new parent even when they heard of a move already.
 // A turn of the watched transform itself, about its own origin, is told apart: it leaves
 // the object's world position and scale as they were (a spinning coin).
 // Watching is done on the main thread; objects built on loading threads are not watched

@@ -73,6 +73,43 @@ TEST_F(LayoutTest, ChildrenFollowTheirStretchedParent) {
     EXPECT_NEAR(canvas->size().y, 320, 1e-3f);
 }
 
+// The frame's layout pass runs only when something changed: each change below must still
+// reach the rectangles below the one that changed.
+TEST_F(LayoutTest, TheLayoutFollowsResizesReparentingActivationAndTheScreen) {
+    engine::Canvas* canvas = MakeCanvas();
+    RectTransform* panel = MakeRect("Panel", *canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}});
+    RectTransform* side = MakeRect("Side", *canvas, {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    RectTransform* corner = MakeRect("Corner", *panel, {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20}});
+    Frames(2);
+    ExpectRect(corner->WorldRect(), {320, 600, 20, 20});
+
+    panel->SetSizeDelta({-80, -80});
+    Frames(1);
+    ExpectRect(corner->WorldRect(), {300, 580, 20, 20});
+
+    corner->transform().SetParent(&side->transform(), false);
+    Frames(1);
+    ExpectRect(corner->WorldRect(), {160, 620, 20, 20});
+
+    side->gameObject()->SetActive(false);
+    side->SetAnchorMax({0.25f, 1});
+    side->gameObject()->SetActive(true);
+    Frames(1);
+    ExpectRect(corner->WorldRect(), {70, 620, 20, 20});
+
+    // A place written straight into the Transform (a tween) is kept against the parent's
+    // rectangle as it was, and follows that rectangle from then on.
+    corner->transform().SetLocalPosition({0, 0, 0});
+    Frames(1);
+    side->SetAnchorMax({0.5f, 1});
+    Frames(1);
+    ExpectRect(corner->WorldRect(), {115, 300, 20, 20});
+
+    ui.SetScreenSize({720, 1280});
+    Frames(1);
+    ExpectRect(corner->WorldRect(), {230, 600, 40, 40});
+}
+
 TEST_F(LayoutTest, OffsetsMoveOneEdgeAndKeepTheOther) {
     engine::Canvas* canvas = MakeCanvas();
     RectTransform* bar = MakeRect("Bar", *canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
