@@ -8,6 +8,8 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "opponents/helicopter_bombs.h"
+#include "util/ground_below.h"
+#include "util/sweep_bounds.h"
 #include "vehicle/mine.h"
 
 namespace game {
@@ -34,26 +36,84 @@ std::optional<engine::Vector3> GroundBelow(const engine::Vector3& from, float de
     return FirstHit(from, {0, -1, 0}, depth, "Ground", engine::QueryTriggerInteraction::Ignore);
 }
 
+std::optional<engine::Vector3> GroundBelowVehicle(const engine::Vector3& at, float rise, float depth) {
+    engine::RaycastHit hit;
+    if (!RaycastDownFrom(at, rise, depth, engine::LayerMask::GetMask("Ground"), hit)) return std::nullopt;
+    return hit.point;
+}
+
 GroundAlong::GroundAlong(float y, float z, float depth)
     : y_(y), z_(z), depth_(std::max(depth, 0.0f)), mask_(engine::LayerMask::GetMask("Ground")) {}
 
 bool GroundAlong::Below(float x) {
     if (x > flatFrom_ && x < flatTo_) return true;
+    if (const FlatTop* known = KnownTopUnder(x)) {
+        // As the cast would, it brings the physics up to date, so the world goes on exactly
+        // as it would have.
+        engine::Physics::SyncTransforms();
+        KeepSpanOf(known->bounds);
+        return true;
+    }
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast({x, y_, z_}, {0, -1, 0}, hit, depth_, mask_, engine::QueryTriggerInteraction::Ignore)) {
         return false;
     }
-    const engine::Collider& ground = *hit.collider;
-    if (dynamic_cast<const engine::BoxCollider*>(&ground) && ground.transform().rotation() == engine::kIdentityRotation) {
+    engine::Collider& ground = *hit.collider;
+    if (FlatBox(ground)) {
         const engine::Bounds top = ground.bounds();
         const bool onTop = hit.point.y >= top.max().y - kFlatInset;
-        const bool inside = z_ > top.min().z + kFlatInset && z_ < top.max().z - kFlatInset;
-        if (onTop && inside) {
-            flatFrom_ = top.min().x + kFlatInset;
-            flatTo_ = top.max().x - kFlatInset;
+        if (onTop && InsideAcross(top)) {
+            KeepSpanOf(top);
+            Remember({&ground, top, ground.gameObject()->layer()});
         }
     }
     return true;
+}
+
+bool GroundAlong::FlatBox(const engine::Collider& collider) {
+    return dynamic_cast<const engine::BoxCollider*>(&collider) && !collider.isTrigger() &&
+           collider.transform().rotation() == engine::kIdentityRotation;
+}
+
+bool GroundAlong::InsideAcross(const engine::Bounds& top) const {
+    return z_ > top.min().z + kFlatInset && z_ < top.max().z - kFlatInset;
+}
+
+void GroundAlong::KeepSpanOf(const engine::Bounds& top) {
+    flatFrom_ = top.min().x + kFlatInset;
+    flatTo_ = top.max().x - kFlatInset;
+}
+
+std::array<GroundAlong::FlatTop, GroundAlong::kKnownTops>& GroundAlong::KnownTops() {
+    static std::array<FlatTop, kKnownTops> known;
+    return known;
+}
+
+void GroundAlong::Remember(FlatTop top) {
+    auto& known = KnownTops();
+    // The oldest goes; the road runs on, and the vehicle seldom comes back.
+    std::move_backward(known.begin(), known.end() - 1, known.end());
+    known.front() = std::move(top);
+}
+
+const GroundAlong::FlatTop* GroundAlong::KnownTopUnder(float x) const {
+    for (const FlatTop& known : KnownTops()) {
+        const engine::Bounds& top = known.bounds;
+        const float height = top.max().y;
+        // This line's casts start above the top and reach below it, inside its edges.
+        const bool crosses = y_ > height + kFlatInset && y_ - depth_ < height - kFlatInset;
+        if (!crosses || x <= top.min().x + kFlatInset || x >= top.max().x - kFlatInset || !InsideAcross(top)) continue;
+        // The box must still be there as it was found: in the world, solid, on a layer
+        // looked for, unturned and in place.
+        const engine::Collider* box = known.box.Get();
+        const bool there = box && box->enabled() && box->gameObject()->activeInHierarchy() &&
+                           box->gameObject()->layer() == known.layer && engine::LayerMask(mask_).Contains(known.layer) &&
+                           FlatBox(*box);
+        if (!there) continue;
+        const engine::Bounds now = box->bounds();
+        if (now.center == top.center && now.extents == top.extents) return &known;
+    }
+    return nullptr;
 }
 
 std::optional<engine::Vector3> MoundBelow(const engine::Vector3& from, float depth) {
@@ -81,8 +141,12 @@ std::optional<engine::Vector3> DangerAhead(const engine::Vector3& from, float re
     constexpr size_t kMostHits = 16;
     std::array<engine::RaycastHit, kMostHits> hits;
     const uint32_t damaging = engine::LayerMask::GetMask("Enemies", "Projectiles");
-    const int count = engine::Physics::SphereCastNonAlloc(from, radius, {1, 0, 0}, hits, reach,
-                                                          damaging | engine::LayerMask::GetMask("Default"),
+    const uint32_t looked = damaging | engine::LayerMask::GetMask("Default");
+    const engine::Vector3 ahead{1, 0, 0};
+    if (!SphereSweepMayHit(from, radius, ahead, reach, looked, engine::QueryTriggerInteraction::Collide)) {
+        return std::nullopt;
+    }
+    const int count = engine::Physics::SphereCastNonAlloc(from, radius, ahead, hits, reach, looked,
                                                           engine::QueryTriggerInteraction::Collide);
     std::optional<engine::Vector3> nearest;
     for (int i = 0; i < count; ++i) {

@@ -1,0 +1,144 @@
+// The looks below the vehicle that keep answers for later: each must answer as its own
+// cast would, also when the ground changed after the answer was kept.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics.h"
+#include "startup/track_probes.h"
+#include "util/ground_below.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+void ExpectSameGround(const std::optional<float>& found, const std::optional<float>& expected, const char* what) {
+    ASSERT_EQ(found.has_value(), expected.has_value()) << what;
+    if (found) {
+        EXPECT_NEAR(*found, *expected, 1e-4f) << what;
+    }
+}
+
+class TrackProbesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = engine::LayerTable::Active();
+        engine::LayerTable::SetActive(
+            engine::LayerTable::FromFile(std::string(TRIFORM_TEST_ASSETS) + "/ProjectSettings/layers.json"));
+        ground_ = engine::LayerMask::GetMask("Ground");
+        road = Block("Road", {0, -0.5f, 0}, {20, 1, 4});
+    }
+    void TearDown() override { engine::LayerTable::SetActive(saved_); }
+
+    GameObject* Block(const std::string& name, const Vector3& centre, const Vector3& size) {
+        GameObject* block = GameObject::Create(name);
+        block->SetLayer(engine::LayerMask::NameToLayer("Ground"));
+        block->transform().SetPosition(centre);
+        block->AddComponent<engine::BoxCollider>()->SetSize(size);
+        return block;
+    }
+
+    // What one cast of its own finds from rise above at down to depth below it.
+    std::optional<float> OwnCast(const Vector3& at, float rise, float depth) const {
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(at + Vector3{0, rise, 0}, {0, -1, 0}, hit, rise + depth, ground_,
+                                      engine::QueryTriggerInteraction::Ignore)) {
+            return std::nullopt;
+        }
+        return hit.point.y;
+    }
+    std::optional<float> SharedLook(const Vector3& at, float rise, float depth) const {
+        engine::RaycastHit hit;
+        if (!RaycastDownFrom(at, rise, depth, ground_, hit)) return std::nullopt;
+        EXPECT_NEAR(hit.distance, at.y + rise - hit.point.y, 1e-4f);
+        return hit.point.y;
+    }
+
+    engine::Engine engine;
+    GameObject* road = nullptr;
+
+private:
+    engine::LayerTable saved_;
+    uint32_t ground_ = 0;
+};
+
+TEST_F(TrackProbesTest, LooksBelowOnePointInOneFrameAnswerAsTheirOwnCasts) {
+    struct Look {
+        const char* what;
+        Vector3 at;
+        float rise;
+        float depth;
+    };
+    // Asked one after another in one frame, so the later ones are answered from the
+    // first one's cast where they can be.
+    const Look looks[] = {
+        {"the bot's look for the road", {2, 0.4f, 0}, 1.5f, 60},
+        {"the camera's look, from lower", {2, 0.4f, 0}, 1, 60},
+        {"the car's short look", {2, 0.4f, 0}, 0, 2},
+        {"too short to reach the road", {2, 0.4f, 0}, 0, 0.3f},
+        {"from inside the road", {2, -0.2f, 0}, 0, 2},
+        {"sunk in, from just above it", {2, -0.2f, 0}, 1, 2},
+        {"over the road's end, nothing below", {15, 0.4f, 0}, 1.5f, 60},
+    };
+    for (const Look& look : looks) {
+        ExpectSameGround(SharedLook(look.at, look.rise, look.depth), OwnCast(look.at, look.rise, look.depth), look.what);
+    }
+}
+
+TEST_F(TrackProbesTest, GroundPlacedAfterALookIsSeenByTheNextInTheSameFrame) {
+    const Vector3 vehicle{2, 3, 0};
+    ExpectSameGround(SharedLook(vehicle, 1.5f, 60), 0.0f, "the road");
+    // A block laid under the vehicle, above the road, later in the same frame.
+    Block("Step", {2, 1, 0}, {2, 2, 4});
+    ExpectSameGround(SharedLook(vehicle, 1, 60), 2.0f, "the block on the road");
+}
+
+TEST_F(TrackProbesTest, AFlatTopFoundOnceAnswersLaterOnlyWhileItsBoxIsThereAsItWas) {
+    // Each change leaves no ground under the point looked at; a look along the road that
+    // still trusted the top it found earlier would say there is.
+    struct Change {
+        const char* what;
+        std::function<void(GameObject&)> apply;
+    };
+    const Change changes[] = {
+        {"destroyed", [](GameObject& block) { GameObject::Destroy(&block); }},
+        {"moved on", [](GameObject& block) { block.transform().SetPosition({40, -0.5f, 0}); }},
+        {"lowered out of reach", [](GameObject& block) { block.transform().SetPosition({0, -10, 0}); }},
+        {"collider off", [](GameObject& block) { block.GetComponent<engine::BoxCollider>()->SetEnabled(false); }},
+        {"switched off", [](GameObject& block) { block.SetActive(false); }},
+        {"on another layer", [](GameObject& block) { block.SetLayer(engine::LayerMask::NameToLayer("Default")); }},
+    };
+    for (const Change& change : changes) {
+        const engine::Ref<GameObject> block = Block(std::string("Block ") + change.what, {0, -0.5f, 10}, {20, 1, 4});
+        ASSERT_TRUE(GroundAlong(1, 10, 3).Below(1)) << change.what;
+        change.apply(*block);
+        engine.RunFrames(1, 0.02);
+        EXPECT_FALSE(GroundAlong(1, 10, 3).Below(2)) << change.what;
+        if (block) GameObject::Destroy(block);
+        engine.RunFrames(1, 0.02);
+    }
+}
+
+TEST_F(TrackProbesTest, AFlatTopFoundOnceAnswersOnlyLooksThatReachIt) {
+    ASSERT_TRUE(GroundAlong(1, 0, 3).Below(1));
+    // From below the top, or not reaching down to it, the road cannot answer.
+    EXPECT_EQ(GroundAlong(-0.2f, 0, 0.1f).Below(2), OwnCast({2, -0.2f, 0}, 0, 0.1f).has_value());
+    EXPECT_FALSE(GroundAlong(1, 0, 0.5f).Below(2));
+    // Outside its edges, along or across the road, another cast is needed.
+    EXPECT_FALSE(GroundAlong(1, 0, 3).Below(11));
+    EXPECT_FALSE(GroundAlong(1, 3, 3).Below(2));
+    // A look that does reach it is answered, and true.
+    EXPECT_TRUE(GroundAlong(2, 0, 2.5f).Below(-5));
+}
+
+}  // namespace
+}  // namespace game
