@@ -47,73 +47,25 @@ GroundAlong::GroundAlong(float y, float z, float depth)
 
 bool GroundAlong::Below(float x) {
     if (x > flatFrom_ && x < flatTo_) return true;
-    if (const FlatTop* known = KnownTopUnder(x)) {
-        // As the cast would, it brings the physics up to date, so the world goes on exactly
-        // as it would have.
+    // A top kept from an earlier cast answers when this line's cast would cross it.
+    engine::Bounds known;
+    if (KnownFlatTops::Under(x, z_, y_ - depth_, y_, mask_, known)) {
+        // As the cast would, it brings the physics up to date with what moved.
         engine::Physics::SyncTransforms();
-        KeepSpanOf(known->bounds);
+        KeepSpanOf(known);
         return true;
     }
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast({x, y_, z_}, {0, -1, 0}, hit, depth_, mask_, engine::QueryTriggerInteraction::Ignore)) {
         return false;
     }
-    engine::Collider& ground = *hit.collider;
-    if (FlatBox(ground)) {
-        const engine::Bounds top = ground.bounds();
-        const bool onTop = hit.point.y >= top.max().y - kFlatInset;
-        if (onTop && InsideAcross(top)) {
-            KeepSpanOf(top);
-            Remember({&ground, top, ground.gameObject()->layer()});
-        }
-    }
+    if (const std::optional<engine::Bounds> top = KnownFlatTops::Remember(hit, z_)) KeepSpanOf(*top);
     return true;
-}
-
-bool GroundAlong::FlatBox(const engine::Collider& collider) {
-    return dynamic_cast<const engine::BoxCollider*>(&collider) && !collider.isTrigger() &&
-           collider.transform().rotation() == engine::kIdentityRotation;
-}
-
-bool GroundAlong::InsideAcross(const engine::Bounds& top) const {
-    return z_ > top.min().z + kFlatInset && z_ < top.max().z - kFlatInset;
 }
 
 void GroundAlong::KeepSpanOf(const engine::Bounds& top) {
     flatFrom_ = top.min().x + kFlatInset;
     flatTo_ = top.max().x - kFlatInset;
-}
-
-std::array<GroundAlong::FlatTop, GroundAlong::kKnownTops>& GroundAlong::KnownTops() {
-    static std::array<FlatTop, kKnownTops> known;
-    return known;
-}
-
-void GroundAlong::Remember(FlatTop top) {
-    auto& known = KnownTops();
-    // The oldest goes; the road runs on, and the vehicle seldom comes back.
-    std::move_backward(known.begin(), known.end() - 1, known.end());
-    known.front() = std::move(top);
-}
-
-const GroundAlong::FlatTop* GroundAlong::KnownTopUnder(float x) const {
-    for (const FlatTop& known : KnownTops()) {
-        const engine::Bounds& top = known.bounds;
-        const float height = top.max().y;
-        // This line's casts start above the top and reach below it, inside its edges.
-        const bool crosses = y_ > height + kFlatInset && y_ - depth_ < height - kFlatInset;
-        if (!crosses || x <= top.min().x + kFlatInset || x >= top.max().x - kFlatInset || !InsideAcross(top)) continue;
-        // The box must still be there as it was found: in the world, solid, on a layer
-        // looked for, unturned and in place.
-        const engine::Collider* box = known.box.Get();
-        const bool there = box && box->enabled() && box->gameObject()->activeInHierarchy() &&
-                           box->gameObject()->layer() == known.layer && engine::LayerMask(mask_).Contains(known.layer) &&
-                           FlatBox(*box);
-        if (!there) continue;
-        const engine::Bounds now = box->bounds();
-        if (now.center == top.center && now.extents == top.extents) return &known;
-    }
-    return nullptr;
 }
 
 std::optional<engine::Vector3> MoundBelow(const engine::Vector3& from, float depth) {

@@ -3,17 +3,11 @@
 // mound's top straight below a point, a wall straight ahead. Each answer is a point on
 // the track, so a bot that plays from the screen can ask whether the camera shows it.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "engine/core/math.h"
-#include "engine/core/object.h"
 #include "engine/physics/physics_types.h"
-
-namespace engine {
-class Collider;
-}
 
 namespace game {
 
@@ -30,29 +24,15 @@ std::optional<engine::Vector3> GroundBelowVehicle(const engine::Vector3& at, flo
 // Whether GroundBelow finds ground below points along a line at one height and depth,
 // asked point by point. The track's flat ground is made of unturned boxes: once a cast
 // comes down on such a box's top, every point above the inside of that top has ground
-// within reach of it, and needs no cast of its own. The last few tops found are kept
-// from frame to frame (the road under the vehicle stays the same box for many frames),
-// each for as long as its box is still there as it was found.
+// within reach of it, and needs no cast of its own. The tops found are kept from frame to
+// frame with util/ground_below.h's KnownFlatTops (the road under the vehicle stays the
+// same box for many frames).
 class GroundAlong {
 public:
     GroundAlong(float y, float z, float depth);
     bool Below(float x);
 
 private:
-    // A flat top found by an earlier cast: its box, the box's bounds and layer then.
-    struct FlatTop {
-        engine::Ref<engine::Collider> box;
-        engine::Bounds bounds;
-        int layer = 0;
-    };
-    static constexpr size_t kKnownTops = 4;
-    static std::array<FlatTop, kKnownTops>& KnownTops();
-    static void Remember(FlatTop top);
-    static bool FlatBox(const engine::Collider& collider);
-    // A known top whose box is still there and whose inside lies under x within this
-    // line's reach.
-    const FlatTop* KnownTopUnder(float x) const;
-    bool InsideAcross(const engine::Bounds& top) const;
     void KeepSpanOf(const engine::Bounds& top);
 
     float y_;

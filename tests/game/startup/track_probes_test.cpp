@@ -94,12 +94,25 @@ TEST_F(TrackProbesTest, LooksBelowOnePointInOneFrameAnswerAsTheirOwnCasts) {
     }
 }
 
-TEST_F(TrackProbesTest, GroundPlacedAfterALookIsSeenByTheNextInTheSameFrame) {
+TEST_F(TrackProbesTest, GroundPlacedOverTheRoadAfterALookIsSeenByTheNext) {
     const Vector3 vehicle{2, 3, 0};
     ExpectSameGround(SharedLook(vehicle, 1.5f, 60), 0.0f, "the road");
-    // A block laid under the vehicle, above the road, later in the same frame.
-    Block("Step", {2, 1, 0}, {2, 2, 4});
+    engine.RunFrames(1, 0.02);
+    ExpectSameGround(SharedLook(vehicle, 1.5f, 60), 0.0f, "the road, a frame later");
+    // A block laid under the vehicle on the road, later in the same frame, then in the
+    // next, and then moved off again.
+    const engine::Ref<GameObject> step = Block("Step", {2, 1, 0}, {2, 2, 4});
     ExpectSameGround(SharedLook(vehicle, 1, 60), 2.0f, "the block on the road");
+    engine.RunFrames(1, 0.02);
+    ExpectSameGround(SharedLook(vehicle, 1, 60), 2.0f, "the block on the road, a frame later");
+    step->transform().SetPosition({2, 1, 30});
+    engine.RunFrames(1, 0.02);
+    ExpectSameGround(SharedLook(vehicle, 1, 60), 0.0f, "the road once the block has gone");
+    // A thin plate floating over the road, in a frame of its own.
+    engine.RunFrames(1, 0.02);
+    Block("Plate", {2, 1.5f, 0}, {1, 0.1f, 1});
+    engine.RunFrames(1, 0.02);
+    ExpectSameGround(SharedLook(vehicle, 1, 60), 1.55f, "the plate over the road");
 }
 
 TEST_F(TrackProbesTest, AFlatTopFoundOnceAnswersLaterOnlyWhileItsBoxIsThereAsItWas) {
