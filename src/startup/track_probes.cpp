@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "opponents/helicopter_bombs.h"
 #include "util/ground_below.h"
+#include "util/live_list.h"
 #include "util/sweep_bounds.h"
 #include "vehicle/mine.h"
 
@@ -28,6 +29,17 @@ std::optional<engine::Vector3> FirstHit(const engine::Vector3& from, const engin
         return std::nullopt;
     }
     return hit.point;
+}
+
+// Whether a collider of a listed T or under it reaches into box.
+template <class T>
+bool AnyReachesInto(const engine::Bounds& box) {
+    for (const T* listed : LiveList<T>::All()) {
+        for (const engine::Collider* collider : listed->gameObject()->template GetComponentsInChildren<engine::Collider>()) {
+            if (collider->bounds().Intersects(box)) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -95,7 +107,11 @@ std::optional<engine::Vector3> DangerAhead(const engine::Vector3& from, float re
     const uint32_t damaging = engine::LayerMask::GetMask("Enemies", "Projectiles");
     const uint32_t looked = damaging | engine::LayerMask::GetMask("Default");
     const engine::Vector3 ahead{1, 0, 0};
-    if (!SphereSweepMayHit(from, radius, ahead, reach, looked, engine::QueryTriggerInteraction::Collide)) {
+    // Most of what lies on "Default" (coins) is no danger: the sweep is needed only where
+    // a damaging volume's bounds or a mine's or a bomb's reach into its box.
+    const engine::Bounds swept = SweptSphereBounds(from, radius, ahead, reach);
+    if (!engine::Physics::AnyBoundsOverlap(swept, damaging, engine::QueryTriggerInteraction::Collide) &&
+        !AnyReachesInto<Mine>(swept) && !AnyReachesInto<HelicopterBombs>(swept)) {
         return std::nullopt;
     }
     const int count = engine::Physics::SphereCastNonAlloc(from, radius, ahead, hits, reach, looked,

@@ -10,6 +10,10 @@
 
 namespace game {
 
+// The box that holds a sphere swept from origin along the unit direction for distance.
+engine::Bounds SweptSphereBounds(const engine::Vector3& origin, float radius, const engine::Vector3& direction,
+                                 float distance);
+
 // Whether a sphere swept from origin along the unit direction for distance may meet a
 // collider on these layers; false means Physics::SphereCast of it finds none.
 bool SphereSweepMayHit(const engine::Vector3& origin, float radius, const engine::Vector3& direction, float distance,

@@ -13,6 +13,7 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
 #include "startup/track_probes.h"
+#include "vehicle/mine.h"
 #include "util/ground_below.h"
 
 namespace game {
@@ -151,6 +152,42 @@ TEST_F(TrackProbesTest, AFlatTopFoundOnceAnswersOnlyLooksThatReachIt) {
     EXPECT_FALSE(GroundAlong(1, 3, 3).Below(2));
     // A look that does reach it is answered, and true.
     EXPECT_TRUE(GroundAlong(2, 0, 2.5f).Below(-5));
+}
+
+TEST_F(TrackProbesTest, ALookForDangersFindsWhatHurtsAndPassesCoinsAlsoWhenPlacedAfterAnEarlierLook) {
+    const auto place = [](const std::string& name, const Vector3& at, const char* layer) {
+        GameObject* thing = GameObject::Create(name);
+        thing->SetLayer(engine::LayerMask::NameToLayer(layer));
+        thing->transform().SetPosition(at);
+        auto* volume = thing->AddComponent<engine::SphereCollider>();
+        volume->SetRadius(0.5f);
+        volume->SetIsTrigger(true);
+        return thing;
+    };
+    const Vector3 from{0, 0.5f, 0};
+    const auto nearestX = [&] {
+        const auto found = DangerAhead(from, 10, 0.6f);
+        return found ? std::optional<float>(found->x) : std::nullopt;
+    };
+    // Coins lie on "Default" like mines: they are no danger.
+    place("Coin", {3, 0.5f, 0}, "Default");
+    EXPECT_EQ(nearestX(), std::nullopt);
+    // A mine whose volume hangs under its object, placed after that look.
+    GameObject* mine = GameObject::Create("Mine");
+    mine->transform().SetPosition({8, 0.5f, 0});
+    mine->AddComponent<Mine>();
+    place("Mine Volume", {8, 0.5f, 0}, "Default")->transform().SetParent(&mine->transform());
+    ASSERT_TRUE(nearestX().has_value());
+    EXPECT_NEAR(*nearestX(), 7.5f, 0.05f);  // where the sweep meets its volume
+    // A damaging volume nearer still.
+    place("Spikes", {5, 0.5f, 0}, "Enemies");
+    ASSERT_TRUE(nearestX().has_value());
+    EXPECT_NEAR(*nearestX(), 4.5f, 0.05f);
+    // Both gone: nothing ahead again.
+    GameObject::Destroy(mine);
+    GameObject::Destroy(GameObject::Find("Spikes"));
+    engine.RunFrames(1, 0.02);
+    EXPECT_EQ(nearestX(), std::nullopt);
 }
 
 }  // namespace
