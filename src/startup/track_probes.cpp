@@ -92,10 +92,13 @@ bool MoundMayLieIn(const engine::Vector3& low, const engine::Vector3& high) {
 }
 
 std::optional<engine::Vector3> WallAhead(const engine::Vector3& from, float reach) {
+    const uint32_t ground = engine::LayerMask::GetMask("Ground");
+    const engine::Vector3 ahead{1, 0, 0};
+    const auto triggers = engine::QueryTriggerInteraction::Ignore;
+    // Along a flat road no ground's bounds reach up to the look, and it needs no cast.
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(from, {1, 0, 0}, hit, reach, engine::LayerMask::GetMask("Ground"),
-                                  engine::QueryTriggerInteraction::Ignore) ||
-        hit.normal.y >= kWallNormalUp) {
+    if (!SphereSweepMayHit(from, 0, ahead, reach, ground, triggers) ||
+        !engine::Physics::Raycast(from, ahead, hit, reach, ground, triggers) || hit.normal.y >= kWallNormalUp) {
         return std::nullopt;
     }
     return hit.point;
