@@ -34,7 +34,8 @@ std::optional<engine::Vector3> FirstHit(const engine::Vector3& from, const engin
 // Whether a collider of a listed T or under it reaches into box.
 template <class T>
 bool AnyReachesInto(const engine::Bounds& box) {
-    for (const T* listed : LiveList<T>::All()) {
+    for (const engine::Ref<T>& listed : LiveList<T>::All()) {
+        if (!listed) continue;
         for (const engine::Collider* collider : listed->gameObject()->template GetComponentsInChildren<engine::Collider>()) {
             if (collider->bounds().Intersects(box)) return true;
         }
