@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/internal/cast_walk.h"
 #include "engine/physics/internal/world_state.h"
 #include "engine/physics/physics_world.h"
 
@@ -163,7 +164,7 @@ std::vector<RaycastHit> CastRay(WorldState& state, const Ray& ray, float maxDist
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.GetPoint(length));
     RayCollector collector({layerMask, WithTriggers(state, triggers)}, from, to, all);
-    state.world.rayTest(from, to, collector);
+    CastRayThroughWorld(state.world, from, to, collector);
     return ToHits(collector.found, length);
 }
 
@@ -174,10 +175,8 @@ std::vector<RaycastHit> Sweep(WorldState& state, const Ray& ray, float radius, f
     state.SyncTransforms();
     const float length = Reach(state, ray, maxDistance);
     btSphereShape sphere(radius);
-    const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
-    const btTransform to(btQuaternion::getIdentity(), ToBullet(ray.GetPoint(length)));
     SweepCollector collector({layerMask, WithTriggers(state, triggers)}, all);
-    state.world.convexSweepTest(&sphere, from, to, collector);
+    SweepSphereThroughWorld(state.world, sphere, ToBullet(ray.origin), ToBullet(ray.GetPoint(length)), collector);
     return ToHits(collector.found, length);
 }
 
