@@ -5,7 +5,8 @@
 // Goal: the engine layer adds at most 15% to the bare step.
 // Also the queries the game makes most (rays down to the ground, rays and sphere casts
 // ahead) through the engine and through Bullet's own rayTest / convexSweepTest on the
-// same scene. Goal: with its exact box and sphere casts the engine takes at most 0.3 of the time.
+// same scene. Goal: with its exact box and sphere casts the engine takes at most 0.3 of
+// Bullet's time.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
