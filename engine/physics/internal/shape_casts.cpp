@@ -89,7 +89,7 @@ btScalar RoundedBoxEntry(const btVector3& o, const btVector3& d, const btVector3
     return best;
 }
 
-btVector3 Clamped(const btVector3& p, const btVector3& e) {
+btVector3 ClampedToBox(const btVector3& p, const btVector3& e) {
     return {std::clamp(p.x(), -e.x(), e.x()), std::clamp(p.y(), -e.y(), e.y()), std::clamp(p.z(), -e.z(), e.z())};
 }
 
@@ -128,7 +128,7 @@ bool SphereSweepBox(const btVector3& from, const btVector3& to, btScalar radius,
     const btVector3 o = pose.invXform(from);
     const btVector3 d = pose.invXform(to) - o;
     const btScalar reach = radius + margin;
-    if ((o - Clamped(o, inner)).length() - reach <= kSweepContactGap) return false;
+    if ((o - ClampedToBox(o, inner)).length() - reach <= kSweepContactGap) return false;
     // Most sweeps come in through a face of the box grown by the reach; only entries
     // near an edge or a corner need the rounded parts.
     btVector3 grown = inner + btVector3(reach, reach, reach);
@@ -141,7 +141,7 @@ bool SphereSweepBox(const btVector3& from, const btVector3& to, btScalar radius,
     if (!throughFace) t = RoundedBoxEntry(o, d, inner, reach);
     if (t > 1) return false;
     const btVector3 centre = o + d * t;
-    const btVector3 nearest = Clamped(centre, inner);
+    const btVector3 nearest = ClampedToBox(centre, inner);
     const btVector3 out = centre - nearest;
     const btVector3 normal = out.fuzzyZero() ? -d.normalized() : out.normalized();
     hit.fraction = t;
