@@ -46,7 +46,7 @@ public:
     // family in the forms the writer uses, where the open container has room. Anything
     // else (another form, a mismatch, the end of a container or of the data) goes the
     // general way, which gives every error its code.
-    MetaIoError ReadI32(int32_t& out) override {
+    [[gnu::always_inline]] MetaIoError ReadI32(int32_t& out) override {
         uint32_t bits = 0;
         if (TakeInteger(bits)) [[likely]] {
             out = static_cast<int32_t>(bits);
@@ -54,7 +54,7 @@ public:
         }
         return ReadI32InFull(out);
     }
-    MetaIoError ReadU32(uint32_t& out) override {
+    [[gnu::always_inline]] MetaIoError ReadU32(uint32_t& out) override {
         if (TakeInteger(out)) [[likely]] return MetaIoError::NONE;
         return ReadU32InFull(out);
     }
