@@ -50,16 +50,15 @@ private:
         char8_t* out = data_.get() + size_;
         if (__builtin_constant_p(count)) {
             // The packer builds an element on its stack as a prefix byte and a big-endian
-            // value of 1, 2, 4 or 8 bytes. Copied as those same two pieces, each load meets
-            // the one store that wrote it, so the compiler drops the stack copy; any other
-            // grouping (a 4-byte load over the prefix and part of the value) stalls the CPU
-            // until both stores have landed.
+            // value of 1, 2 or 4 bytes (the writer uses no 64-bit form). Copied as those
+            // same two pieces, each load meets the one store that wrote it, so the
+            // compiler drops the stack copy; any other grouping (a 4-byte load over the
+            // prefix and part of the value) stalls the CPU until both stores have landed.
             switch (count) {
                 case 1: out[0] = static_cast<char8_t>(bytes[0]); break;
                 case 2: CopyPrefixed<uint8_t>(out, bytes); break;
                 case 3: CopyPrefixed<uint16_t>(out, bytes); break;
                 case 5: CopyPrefixed<uint32_t>(out, bytes); break;
-                case 9: CopyPrefixed<uint64_t>(out, bytes); break;
                 default: CopyBytes(out, bytes, count);
             }
         } else {
