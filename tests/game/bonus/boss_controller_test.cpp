@@ -1,6 +1,7 @@
 // The early boss: it swerves into the vehicle's lane, then grows a stage, fires, rests,
 // and grows the next one, until its stages run out.
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,7 +58,9 @@ public:
 
 TEST_F(BossControllerTest, StagesGrowFireAndRestInOrder) {
     std::vector<std::string> phases;
-    std::set<GameObject*> shots;
+    // Each shot by its life token, held so that a later shot made where a destroyed
+    // one lived still counts as new.
+    std::set<std::shared_ptr<engine::LifeToken>> shots;
     std::vector<int> shotsPerPhase;
     for (int frame = 0; frame < 600; ++frame) {
         Step();
@@ -69,7 +72,7 @@ TEST_F(BossControllerTest, StagesGrowFireAndRestInOrder) {
             shotsPerPhase.push_back(0);
         }
         for (auto* shot : engine::SceneManager::Current().FindObjectsOfType<game::BulletScript>()) {
-            if (shots.insert(shot->gameObject()).second) ++shotsPerPhase.back();
+            if (shots.insert(shot->gameObject()->lifeToken()).second) ++shotsPerPhase.back();
         }
     }
     const std::vector<std::string> expected{"approach", "grow0", "fire", "rest", "grow1", "fire", "rest", "grow2", "fire", "rest", "done"};
