@@ -108,6 +108,8 @@ void WrapIntoLoop(const std::string& name, std::vector<float>& mix, double cross
 // drops the loaded resources, and the clips, being immutable, can be shared. The work
 // goes to the task pool, one job per cue, so the start-up's cues render side by side
 // off the main thread; the recipe itself is read here, so a bad file fails its load.
+// Whoever takes the clip waits for it, so no frame depends on when a job ends and the
+// jobs need not be held to a frame in a repeatable run.
 std::shared_ptr<const CueRendering> RenderOnceInBackground(const std::string& name, const std::string& text) {
     static std::mutex mutex;
     static std::unordered_map<std::string, std::shared_ptr<CueRendering>> made;
@@ -116,7 +118,8 @@ std::shared_ptr<const CueRendering> RenderOnceInBackground(const std::string& na
     if (!rendering) {
         SoundRecipe recipe = ParseSoundRecipe(text);
         rendering = std::make_shared<CueRendering>();
-        engine::TaskPool::Run([rendering, name, recipe = std::move(recipe)] { rendering->Render(name, recipe); });
+        engine::TaskPool::RunDetached(
+            [rendering, name, recipe = std::move(recipe)]() noexcept { rendering->Render(name, recipe); });
     }
     return rendering;
 }
