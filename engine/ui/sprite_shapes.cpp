@@ -94,23 +94,21 @@ Distance IconDistance(IconShape shape, float s) {
                 const float lo = s * 0.22f, hi = s * 0.78f;
                 return std::min(SegmentDistance(p, {lo, lo}, {hi, hi}), SegmentDistance(p, {lo, hi}, {hi, lo})) - stroke;
             };
-        case IconShape::Arrow:
-            return [s](Vector2 p) {
-                const std::vector<Vector2> outline{{s * 0.15f, s * 0.4f}, {s * 0.55f, s * 0.4f}, {s * 0.55f, s * 0.2f},
-                                                   {s * 0.88f, s * 0.5f}, {s * 0.55f, s * 0.8f}, {s * 0.55f, s * 0.6f},
-                                                   {s * 0.15f, s * 0.6f}};
-                return PolygonDistance(p, outline);
-            };
-        case IconShape::Star:
-            return [s](Vector2 p) {
-                std::vector<Vector2> outline;
-                for (int i = 0; i < 10; ++i) {
-                    const float radius = (i % 2 == 0 ? 0.46f : 0.19f) * s;
-                    const float angle = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
-                    outline.push_back(Vector2(s * 0.5f, s * 0.5f) + radius * Vector2(std::cos(angle), std::sin(angle)));
-                }
-                return PolygonDistance(p, outline);
-            };
+        case IconShape::Arrow: {
+            const std::vector<Vector2> outline{{s * 0.15f, s * 0.4f}, {s * 0.55f, s * 0.4f}, {s * 0.55f, s * 0.2f},
+                                               {s * 0.88f, s * 0.5f}, {s * 0.55f, s * 0.8f}, {s * 0.55f, s * 0.6f},
+                                               {s * 0.15f, s * 0.6f}};
+            return [outline](Vector2 p) { return PolygonDistance(p, outline); };
+        }
+        case IconShape::Star: {
+            std::vector<Vector2> outline;
+            for (int i = 0; i < 10; ++i) {
+                const float radius = (i % 2 == 0 ? 0.46f : 0.19f) * s;
+                const float angle = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+                outline.push_back(Vector2(s * 0.5f, s * 0.5f) + radius * Vector2(std::cos(angle), std::sin(angle)));
+            }
+            return [outline](Vector2 p) { return PolygonDistance(p, outline); };
+        }
     }
     return [](Vector2) { return 1.0f; };
 }
