@@ -62,15 +62,21 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 
 void RectTransform::SyncFromTransform() const {
     if (!hasWritten_ || !gameObject()) return;
+    if (gameObject()->transform().localPosition() == written_) return;
+    SyncFromTransform(ParentRect());
+}
+
+void RectTransform::SyncFromTransform(const Rect& parentRect) const {
+    if (!hasWritten_ || !gameObject()) return;
     const Vector3& local = gameObject()->transform().localPosition();
     if (local == written_) return;
-    anchoredPosition_ = Vector2(local) - AnchorReference(ParentRect());
+    anchoredPosition_ = Vector2(local) - AnchorReference(parentRect);
     written_ = local;
 }
 
 void RectTransform::WritePosition(const Rect& parentRect) {
     if (!gameObject()) return;
-    SyncFromTransform();
+    SyncFromTransform(parentRect);
     Transform& transform = gameObject()->transform();
     const Vector2 xy = AnchorReference(parentRect) + anchoredPosition_;
     const Vector3 local{xy.x, xy.y, transform.localPosition().z};
@@ -85,6 +91,17 @@ void RectTransform::ApplyLayout(const Rect& parentRect) { WritePosition(parentRe
 
 void RectTransform::MarkLayoutDirty() {
     layoutDirty_ = true;
+    // Always told: after a new parent, the ancestors told of an earlier move are others.
+    MarkAncestorsHolding();
+}
+
+void RectTransform::MarkMoved() {
+    moved_ = true;
+    if (!ancestorsHold_) MarkAncestorsHolding();
+}
+
+void RectTransform::MarkAncestorsHolding() {
+    ancestorsHold_ = true;
     for (RectTransform* up = parentRectTransform(); up && !up->holdsDirtyLayout_; up = up->parentRectTransform()) {
         up->holdsDirtyLayout_ = true;
     }
@@ -115,7 +132,10 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     SyncFromTransform();
-    Change(anchoredPosition_, v);
+    if (anchoredPosition_ != v) {
+        anchoredPosition_ = v;
+        MarkMoved();
+    }
     WritePosition();
 }
 

@@ -73,14 +73,18 @@ public:
     // The layout pass: places this rectangle in its parent's rectangle.
     void ApplyLayout(const Rect& parentRect);
 
-    // Layout marks: a rectangle whose values changed, or that moved, changed parent or was
-    // made, is placed again with everything below it by the next layout pass; its
-    // ancestors are marked as holding a changed rectangle, so the pass walks down to it
-    // and skips every branch where nothing changed.
+    // Layout marks: a rectangle whose size, anchors or pivot changed, that changed parent
+    // or was made, is placed again with everything below it by the next layout pass
+    // (MarkLayoutDirty). One that only moved, or whose anchored position changed, is
+    // placed again alone (MarkMoved): what lies below hangs from its rectangle, which a
+    // move leaves as it was. The ancestors of a marked rectangle are marked as holding a
+    // change, so the pass walks down to it and skips every branch where nothing changed.
     void MarkLayoutDirty();
+    void MarkMoved();
     bool layoutDirty() const { return layoutDirty_; }
+    bool moved() const { return moved_; }
     bool holdsDirtyLayout() const { return holdsDirtyLayout_; }
-    void ClearLayoutMarks() { layoutDirty_ = holdsDirtyLayout_ = false; }
+    void ClearLayoutMarks() { layoutDirty_ = moved_ = holdsDirtyLayout_ = ancestorsHold_ = false; }
 
 protected:
     void Awake() override;
@@ -92,8 +96,10 @@ private:
     Rect ParentRect() const;
     // A local position written by someone else becomes the anchored position.
     void SyncFromTransform() const;
+    void SyncFromTransform(const Rect& parentRect) const;
     void WritePosition(const Rect& parentRect);
     void WritePosition() { WritePosition(ParentRect()); }
+    void MarkAncestorsHolding();
     // Marks the rectangle when a setter changed one of its values.
     template <class T>
     void Change(T& field, const T& value) {
@@ -105,7 +111,11 @@ private:
     // Watches the Transform from Awake on.
     std::unique_ptr<LayoutWatch> watch_;
     bool layoutDirty_ = true;
+    bool moved_ = false;
     bool holdsDirtyLayout_ = false;
+    // Whether the ancestors were marked as holding this rectangle's change: a rectangle
+    // heard of moving many times a frame walks up once.
+    bool ancestorsHold_ = false;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
