@@ -21,10 +21,8 @@ void LayOutChildren(const Transform& parent, const Rect& parentRect, bool parent
         RectTransform* rect = child->gameObject()->GetComponent<RectTransform>();
         if (!rect) continue;
         const bool resized = parentResized || rect->layoutDirty();
-        const bool place = resized || rect->moved();
-        if (!place && !rect->holdsDirtyLayout()) continue;
-        if (place) rect->ApplyLayout(parentRect);
-        // After placing: the move it made may have marked it again.
+        if (!resized && !rect->holdsDirtyLayout()) continue;
+        if (resized) rect->ApplyLayout(parentRect);
         rect->ClearLayoutMarks();
         LayOutChildren(*child, rect->RectIn(parentRect), resized);
     }
@@ -113,10 +111,7 @@ void Canvas::LayOut(Vector2 screenSize) {
     }
     // The root places itself through the setters above; only its size reaches below.
     const bool resized = rect->layoutDirty();
-    if (!resized && !rect->holdsDirtyLayout()) {
-        rect->ClearLayoutMarks();
-        return;
-    }
+    if (!resized && !rect->holdsDirtyLayout()) return;
     rect->ClearLayoutMarks();
     LayOutChildren(gameObject()->transform(), rect->rect(), resized);
 }

@@ -91,20 +91,14 @@ void RectTransform::ApplyLayout(const Rect& parentRect) { WritePosition(parentRe
 
 void RectTransform::MarkLayoutDirty() {
     layoutDirty_ = true;
-    // Always told: after a new parent, the ancestors told of an earlier move are others.
-    MarkAncestorsHolding();
-}
-
-void RectTransform::MarkMoved() {
-    moved_ = true;
-    if (!ancestorsHold_) MarkAncestorsHolding();
-}
-
-void RectTransform::MarkAncestorsHolding() {
-    ancestorsHold_ = true;
     for (RectTransform* up = parentRectTransform(); up && !up->holdsDirtyLayout_; up = up->parentRectTransform()) {
         up->holdsDirtyLayout_ = true;
     }
+}
+
+void RectTransform::SettleDirectMove() {
+    if (!hasWritten_ || !gameObject() || gameObject()->transform().localPosition() == written_) return;
+    WritePosition();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
@@ -132,10 +126,7 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     SyncFromTransform();
-    if (anchoredPosition_ != v) {
-        anchoredPosition_ = v;
-        MarkMoved();
-    }
+    anchoredPosition_ = v;  // moves it at once and changes no rectangle: nothing to mark
     WritePosition();
 }
 

@@ -74,17 +74,18 @@ public:
     void ApplyLayout(const Rect& parentRect);
 
     // Layout marks: a rectangle whose size, anchors or pivot changed, that changed parent
-    // or was made, is placed again with everything below it by the next layout pass
-    // (MarkLayoutDirty). One that only moved, or whose anchored position changed, is
-    // placed again alone (MarkMoved): what lies below hangs from its rectangle, which a
-    // move leaves as it was. The ancestors of a marked rectangle are marked as holding a
-    // change, so the pass walks down to it and skips every branch where nothing changed.
+    // or was made, is placed again with everything below it by the next layout pass; its
+    // ancestors are marked as holding a changed rectangle, so the pass walks down to it
+    // and skips every branch where nothing changed. A move changes no rectangle and marks
+    // nothing (see LayoutWatch).
     void MarkLayoutDirty();
-    void MarkMoved();
     bool layoutDirty() const { return layoutDirty_; }
-    bool moved() const { return moved_; }
     bool holdsDirtyLayout() const { return holdsDirtyLayout_; }
-    void ClearLayoutMarks() { layoutDirty_ = moved_ = holdsDirtyLayout_ = ancestorsHold_ = false; }
+    void ClearLayoutMarks() { layoutDirty_ = holdsDirtyLayout_ = false; }
+    // For the layout pass, of a rectangle heard moving since the last pass: a local
+    // position written straight into the Transform becomes the anchored position against
+    // the parent's rectangle as it is now, as if the whole branch had been placed.
+    void SettleDirectMove();
 
 protected:
     void Awake() override;
@@ -99,7 +100,6 @@ private:
     void SyncFromTransform(const Rect& parentRect) const;
     void WritePosition(const Rect& parentRect);
     void WritePosition() { WritePosition(ParentRect()); }
-    void MarkAncestorsHolding();
     // Marks the rectangle when a setter changed one of its values.
     template <class T>
     void Change(T& field, const T& value) {
@@ -111,11 +111,7 @@ private:
     // Watches the Transform from Awake on.
     std::unique_ptr<LayoutWatch> watch_;
     bool layoutDirty_ = true;
-    bool moved_ = false;
     bool holdsDirtyLayout_ = false;
-    // Whether the ancestors were marked as holding this rectangle's change: a rectangle
-    // heard of moving many times a frame walks up once.
-    bool ancestorsHold_ = false;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -11,6 +11,7 @@
 #include "engine/core/internal/placement_watch.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/internal/layout_watch.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -104,6 +105,7 @@ const std::vector<Canvas*>& UiSystem::RootCanvases() const {
 }
 
 void UiSystem::LayOut() {
+    LayoutWatch::Settle();
     for (Canvas* canvas : RootCanvases()) canvas->LayOut(screen_);
     // Moves from here on mark their rectangles again, even those the pass itself moved.
     PlacementWatch::NewRound();

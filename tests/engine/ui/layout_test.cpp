@@ -133,6 +133,17 @@ TEST_F(LayoutTest, AMoveThenAResizeOrANewParentInOneFramePlacesTheWholeBranch) {
     card->SetAnchoredPosition({10, 0});  // a move alone: the badge comes along as it is
     Frames(1);
     ExpectRect(badge->WorldRect(), {130, 580, 20, 20});
+
+    // Heard of through the card's move first, then written straight into its Transform in
+    // the same frame: the written place still counts against the card as it is now, so
+    // the badge follows the card's corner when the card grows.
+    card->transform().SetLocalScale({1, 1, 1});
+    badge->transform().SetLocalPosition({0, 0, 0});
+    Frames(1);
+    ExpectRect(badge->WorldRect(), {80, 300, 20, 20});
+    card->SetSizeDelta({-40, -80});
+    Frames(1);
+    ExpectRect(badge->WorldRect(), {100, 300, 20, 20});
 }
 
 TEST_F(LayoutTest, OffsetsMoveOneEdgeAndKeepTheOther) {
