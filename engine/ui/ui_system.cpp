@@ -65,7 +65,7 @@ UiSystem& UiSystem::Install(Engine& engine) {
 }
 
 UiSystem& UiSystem::Current() {
-    auto system = PerEngine<UiSystem>::Find();
+    UiSystem* system = PerEngine<UiSystem>::Get();
     if (!system) throw NullReferenceException("The UI is not installed on the running engine.");
     return *system;
 }
