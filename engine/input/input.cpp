@@ -16,10 +16,10 @@ InputState& Input::Install(Engine& engine) {
     return *input;
 }
 
-bool Input::Installed() { return PerEngine<InputState>::Find() != nullptr; }
+bool Input::Installed() { return PerEngine<InputState>::Get() != nullptr; }
 
 InputState& Input::Current() {
-    auto input = PerEngine<InputState>::Find();
+    InputState* input = PerEngine<InputState>::Get();
     if (!input) throw NullReferenceException("Input is not installed on the running engine.");
     return *input;
 }

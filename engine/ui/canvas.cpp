@@ -13,19 +13,18 @@
 namespace engine {
 namespace {
 
-// Places the children that changed, or all of them when their parent was placed again,
-// and walks down only into branches holding a change.
-void LayOutChildren(const Transform& parent, const Rect& parentRect, bool parentPlaced) {
+// Places the children that changed, or all of them when their parent's rectangle may have
+// changed, and walks down only into branches holding a change.
+void LayOutChildren(const Transform& parent, const Rect& parentRect, bool parentResized) {
     for (int i = 0; i < parent.childCount(); ++i) {
         const Transform* child = parent.GetChild(i);
         RectTransform* rect = child->gameObject()->GetComponent<RectTransform>();
         if (!rect) continue;
-        const bool place = parentPlaced || rect->layoutDirty();
-        if (!place && !rect->holdsDirtyLayout()) continue;
-        if (place) rect->ApplyLayout(parentRect);
-        // After placing: the move it made marked this branch again.
+        const bool resized = parentResized || rect->layoutDirty();
+        if (!resized && !rect->holdsDirtyLayout()) continue;
+        if (resized) rect->ApplyLayout(parentRect);
         rect->ClearLayoutMarks();
-        LayOutChildren(*child, rect->RectIn(parentRect), place);
+        LayOutChildren(*child, rect->RectIn(parentRect), resized);
     }
 }
 
@@ -102,16 +101,19 @@ void Canvas::LayOut(Vector2 screenSize) {
         if (transform.localRotation() != kIdentityRotation) transform.SetLocalRotation(kIdentityRotation);
         const Vector3 scale{scaleFactor_, scaleFactor_, scaleFactor_};
         if (transform.localScale() != scale) transform.SetLocalScale(scale);
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeDelta(screenSize / scaleFactor_);
-        rect->SetAnchoredPosition(screenSize * 0.5f);
+        // Each setter re-places the rectangle even for its current value; an unchanged
+        // screen needs none of them.
+        if (rect->anchorMin() != Vector2(0, 0)) rect->SetAnchorMin({0, 0});
+        if (rect->anchorMax() != Vector2(0, 0)) rect->SetAnchorMax({0, 0});
+        if (rect->pivot() != Vector2(0.5f, 0.5f)) rect->SetPivot({0.5f, 0.5f});
+        if (rect->sizeDelta() != screenSize / scaleFactor_) rect->SetSizeDelta(screenSize / scaleFactor_);
+        if (rect->anchoredPosition() != screenSize * 0.5f) rect->SetAnchoredPosition(screenSize * 0.5f);
     }
-    const bool placed = rect->layoutDirty();
-    if (!placed && !rect->holdsDirtyLayout()) return;
+    // The root places itself through the setters above; only its size reaches below.
+    const bool resized = rect->layoutDirty();
+    if (!resized && !rect->holdsDirtyLayout()) return;
     rect->ClearLayoutMarks();
-    LayOutChildren(gameObject()->transform(), rect->rect(), placed);
+    LayOutChildren(gameObject()->transform(), rect->rect(), resized);
 }
 
 void Canvas::RegisterFields() {

@@ -62,15 +62,21 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 
 void RectTransform::SyncFromTransform() const {
     if (!hasWritten_ || !gameObject()) return;
+    if (gameObject()->transform().localPosition() == written_) return;
+    SyncFromTransform(ParentRect());
+}
+
+void RectTransform::SyncFromTransform(const Rect& parentRect) const {
+    if (!hasWritten_ || !gameObject()) return;
     const Vector3& local = gameObject()->transform().localPosition();
     if (local == written_) return;
-    anchoredPosition_ = Vector2(local) - AnchorReference(ParentRect());
+    anchoredPosition_ = Vector2(local) - AnchorReference(parentRect);
     written_ = local;
 }
 
 void RectTransform::WritePosition(const Rect& parentRect) {
     if (!gameObject()) return;
-    SyncFromTransform();
+    SyncFromTransform(parentRect);
     Transform& transform = gameObject()->transform();
     const Vector2 xy = AnchorReference(parentRect) + anchoredPosition_;
     const Vector3 local{xy.x, xy.y, transform.localPosition().z};
@@ -88,6 +94,11 @@ void RectTransform::MarkLayoutDirty() {
     for (RectTransform* up = parentRectTransform(); up && !up->holdsDirtyLayout_; up = up->parentRectTransform()) {
         up->holdsDirtyLayout_ = true;
     }
+}
+
+void RectTransform::SettleDirectMove() {
+    if (!hasWritten_ || !gameObject() || gameObject()->transform().localPosition() == written_) return;
+    WritePosition();
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
@@ -115,7 +126,7 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     SyncFromTransform();
-    Change(anchoredPosition_, v);
+    anchoredPosition_ = v;  // moves it at once and changes no rectangle: nothing to mark
     WritePosition();
 }
 

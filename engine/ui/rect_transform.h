@@ -73,14 +73,19 @@ public:
     // The layout pass: places this rectangle in its parent's rectangle.
     void ApplyLayout(const Rect& parentRect);
 
-    // Layout marks: a rectangle whose values changed, or that moved, changed parent or was
-    // made, is placed again with everything below it by the next layout pass; its
+    // Layout marks: a rectangle whose size, anchors or pivot changed, that changed parent
+    // or was made, is placed again with everything below it by the next layout pass; its
     // ancestors are marked as holding a changed rectangle, so the pass walks down to it
-    // and skips every branch where nothing changed.
+    // and skips every branch where nothing changed. A move changes no rectangle and marks
+    // nothing (see LayoutWatch).
     void MarkLayoutDirty();
     bool layoutDirty() const { return layoutDirty_; }
     bool holdsDirtyLayout() const { return holdsDirtyLayout_; }
     void ClearLayoutMarks() { layoutDirty_ = holdsDirtyLayout_ = false; }
+    // For the layout pass, of a rectangle heard moving since the last pass: a local
+    // position written straight into the Transform becomes the anchored position against
+    // the parent's rectangle as it is now, as if the whole branch had been placed.
+    void SettleDirectMove();
 
 protected:
     void Awake() override;
@@ -92,6 +97,7 @@ private:
     Rect ParentRect() const;
     // A local position written by someone else becomes the anchored position.
     void SyncFromTransform() const;
+    void SyncFromTransform(const Rect& parentRect) const;
     void WritePosition(const Rect& parentRect);
     void WritePosition() { WritePosition(ParentRect()); }
     // Marks the rectangle when a setter changed one of its values.

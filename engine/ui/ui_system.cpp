@@ -11,6 +11,7 @@
 #include "engine/core/internal/placement_watch.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/internal/layout_watch.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -64,7 +65,7 @@ UiSystem& UiSystem::Install(Engine& engine) {
 }
 
 UiSystem& UiSystem::Current() {
-    auto system = PerEngine<UiSystem>::Find();
+    UiSystem* system = PerEngine<UiSystem>::Get();
     if (!system) throw NullReferenceException("The UI is not installed on the running engine.");
     return *system;
 }
@@ -90,17 +91,21 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase_if(canvases_, [&canvas](const Ref<Canvas>& known) { return !known || known == &canvas; });
 }
 
-std::vector<Canvas*> UiSystem::RootCanvases() const {
-    std::vector<Canvas*> roots;
+const std::vector<Canvas*>& UiSystem::RootCanvases() const {
+    roots_.clear();
     for (const Ref<Canvas>& canvas : canvases_) {
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots.push_back(canvas.Get());
+        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots_.push_back(canvas.Get());
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    return roots;
+    const auto drawnBefore = [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); };
+    // Usually already in order: the check is cheaper than the sort's buffer.
+    if (!std::is_sorted(roots_.begin(), roots_.end(), drawnBefore)) {
+        std::stable_sort(roots_.begin(), roots_.end(), drawnBefore);
+    }
+    return roots_;
 }
 
 void UiSystem::LayOut() {
+    LayoutWatch::Settle();
     for (Canvas* canvas : RootCanvases()) canvas->LayOut(screen_);
     // Moves from here on mark their rectangles again, even those the pass itself moved.
     PlacementWatch::NewRound();
@@ -108,7 +113,7 @@ void UiSystem::LayOut() {
 
 const std::vector<CanvasDrawList>& UiSystem::BuildDrawLists() {
     LayOut();
-    const std::vector<Canvas*> roots = RootCanvases();
+    const std::vector<Canvas*>& roots = RootCanvases();
     lists_.resize(roots.size());
     for (size_t i = 0; i < roots.size(); ++i) {
         CanvasDrawList& list = lists_[i];

@@ -34,8 +34,9 @@ public:
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
     // The enabled root canvases in drawing order: ascending sorting order, and among
-    // equal orders the one enabled first is drawn first.
-    std::vector<Canvas*> RootCanvases() const;
+    // equal orders the one enabled first is drawn first. The list is the system's own,
+    // refilled by the next call.
+    const std::vector<Canvas*>& RootCanvases() const;
 
     // Fits every root canvas to the screen and lays out its rectangles.
     void LayOut();
@@ -51,6 +52,8 @@ public:
 
 private:
     std::vector<Ref<Canvas>> canvases_;
+    // Kept between calls, so the per-frame look-up allocates nothing.
+    mutable std::vector<Canvas*> roots_;
     Vector2 screen_{360, 640};
     std::vector<CanvasDrawList> lists_;
     struct Target {

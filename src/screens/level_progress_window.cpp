@@ -34,15 +34,26 @@ engine::Vector3 LevelProgressWindow::Along(float progress) const {
     return _startIconPosition + (_endIconPosition - _startIconPosition) * progress;
 }
 
+namespace {
+
+// Moves an icon only when its place changed: a write of the same place would still count
+// as a move for everything watching it.
+void MoveProgressIconIfChanged(engine::GameObject& icon, const engine::Vector3& place) {
+    engine::Transform& transform = icon.transform();
+    if (transform.localPosition() != place) transform.SetLocalPosition(place);
+}
+
+}  // namespace
+
 void LevelProgressWindow::Update() {
     if (!_level) return;
     const float player = _level->CalculatePlayerProgress();
-    _playerIcon->transform().SetLocalPosition(Along(player));
+    MoveProgressIconIfChanged(*_playerIcon, Along(player));
     _fillingImage->SetFillAmount(player);
     if (!_level->Opponent()) {
         _opponentIcon->SetActive(false);
     } else {
-        _opponentIcon->transform().SetLocalPosition(Along(_level->CalculateOpponentProgress()));
+        MoveProgressIconIfChanged(*_opponentIcon, Along(_level->CalculateOpponentProgress()));
     }
 }
 

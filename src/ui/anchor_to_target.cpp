@@ -8,8 +8,10 @@ namespace game {
 
 void AnchorToTarget::LateUpdate() {
     if (!Target) return;
-    transform().SetLocalPosition(
-        WorldToCanvasPosition(WindowsCanvas(), Target->transform().position() + engine::Vector3{0, YOffset, 0}));
+    const engine::Vector3 place =
+        WorldToCanvasPosition(WindowsCanvas(), Target->transform().position() + engine::Vector3{0, YOffset, 0});
+    // A write of the same place would still count as a move for everything watching it.
+    if (transform().localPosition() != place) transform().SetLocalPosition(place);
 }
 
 void AnchorToTarget::RegisterFields() {

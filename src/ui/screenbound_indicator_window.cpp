@@ -81,7 +81,10 @@ void ScreenboundIndicatorWindow::UpdateContainer(size_t index, ScreenWaypoint& c
     const bool clamped = clampedPoint != p;
     const float iconScale = sizeFactor * (clamped ? 1.0f : target->Scale());
 
-    if (container.Image) container.Image->transform().SetLocalScale({iconScale, iconScale, 1});
+    // Written only when changed: a write of the same scale would still count as a move.
+    if (container.Image && container.Image->transform().localScale() != engine::Vector3{iconScale, iconScale, 1}) {
+        container.Image->transform().SetLocalScale({iconScale, iconScale, 1});
+    }
     if (container.Text) {
         container.Text->rectTransform()->SetAnchoredPosition({sizeFactor * kTextOffset * (clamped ? 1.0f : target->Scale()), 0});
     }

@@ -21,7 +21,7 @@ public:
         std::erase_if(bindings_, [&engine](const Binding& b) {
             return b.engine == &engine || b.service.expired();
         });
-        bindings_.push_back({&engine, service});
+        bindings_.push_back({&engine, service, service.get()});
     }
 
     // The engine's service, or null when none was bound to it.
@@ -33,11 +33,22 @@ public:
     }
     // The running engine's service, or null.
     static std::shared_ptr<T> Find() { return Engine::IsRunning() ? Find(Engine::Current()) : nullptr; }
+    // The same without taking a share (the engine keeps it alive), for look-ups made
+    // many times a frame.
+    static T* Get() {
+        if (!Engine::IsRunning()) return nullptr;
+        const Engine* engine = &Engine::Current();
+        for (const Binding& b : bindings_) {
+            if (b.engine == engine) return b.service.expired() ? nullptr : b.raw;
+        }
+        return nullptr;
+    }
 
 private:
     struct Binding {
         const Engine* engine;
         std::weak_ptr<T> service;
+        T* raw;  // what service points to while it lives
     };
     static inline std::vector<Binding> bindings_;
 };

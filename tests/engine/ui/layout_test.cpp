@@ -110,6 +110,42 @@ TEST_F(LayoutTest, TheLayoutFollowsResizesReparentingActivationAndTheScreen) {
     ExpectRect(corner->WorldRect(), {230, 600, 40, 40});
 }
 
+// A rectangle that only moved is placed again alone; one that moved and then, in the same
+// frame, changed size or parent still takes everything below it along.
+TEST_F(LayoutTest, AMoveThenAResizeOrANewParentInOneFramePlacesTheWholeBranch) {
+    engine::Canvas* canvas = MakeCanvas();
+    RectTransform* side = MakeRect("Side", *canvas, {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    RectTransform* card = MakeRect("Card", *canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}});
+    RectTransform* badge = MakeRect("Badge", *card, {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20}});
+    Frames(2);
+    ExpectRect(badge->WorldRect(), {320, 600, 20, 20});
+
+    card->transform().SetLocalScale({1, 1, 1});  // heard as a move
+    card->SetSizeDelta({-80, -80});
+    Frames(1);
+    ExpectRect(badge->WorldRect(), {300, 580, 20, 20});
+
+    card->transform().SetLocalScale({1, 1, 1});
+    card->transform().SetParent(&side->transform(), false);
+    Frames(1);
+    ExpectRect(badge->WorldRect(), {120, 580, 20, 20});  // the side is 180 wide, the card 80 less
+
+    card->SetAnchoredPosition({10, 0});  // a move alone: the badge comes along as it is
+    Frames(1);
+    ExpectRect(badge->WorldRect(), {130, 580, 20, 20});
+
+    // Heard of through the card's move first, then written straight into its Transform in
+    // the same frame: the written place still counts against the card as it is now, so
+    // the badge follows the card's corner when the card grows.
+    card->transform().SetLocalScale({1, 1, 1});
+    badge->transform().SetLocalPosition({0, 0, 0});
+    Frames(1);
+    ExpectRect(badge->WorldRect(), {80, 300, 20, 20});
+    card->SetSizeDelta({-40, -80});
+    Frames(1);
+    ExpectRect(badge->WorldRect(), {100, 300, 20, 20});
+}
+
 TEST_F(LayoutTest, OffsetsMoveOneEdgeAndKeepTheOther) {
     engine::Canvas* canvas = MakeCanvas();
     RectTransform* bar = MakeRect("Bar", *canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
