@@ -80,11 +80,12 @@ struct WorldState {
     uint32_t nextId = 1;
     uint64_t stepCount = 0;
     uint64_t syncCount = 0;
-    // What moved since the last sync, in the order heard, and the static colliders that
-    // moved at the last sync (awake until a sync finds them still).
+    // What moved since the last sync, in the order heard, and the sleepers awake for
+    // this step (static colliders and still-held bodies that moved since the last).
     std::vector<ColliderEntry*> movedColliders;
     std::vector<BodyEntry*> movedBodies;
     std::vector<ColliderEntry*> awakeStatics;
+    std::vector<BodyEntry*> awakeStillBodies;
     std::vector<ColliderEntry*> syncingColliders;  // kept between syncs for their storage
     std::vector<BodyEntry*> syncingBodies;
     bool queriesHitTriggers = true;
@@ -116,6 +117,8 @@ struct WorldState {
     // Puts a collider's object (or its body) back with fresh collision filters; Bullet
     // then finds its pairs again.
     void Refilter(ColliderEntry& entry);
+    // Puts a collider's own object into Bullet with its layer's filter.
+    void AddToWorld(ColliderEntry& entry);
     // Brings Bullet up to date with the transforms and layers of what moved since the
     // last sync. Steps and queries both call it; with nothing moved it costs nothing.
     void SyncTransforms();
@@ -124,6 +127,13 @@ struct WorldState {
     void Unlist(ColliderEntry& entry);
     void Unlist(BodyEntry& entry);
     void WriteBackBodies();
+    // A static collider or a still-held body moved or joined: it is tested against
+    // sleepers at the next step.
+    void WakeForStep(ColliderEntry& entry);
+    void WakeForStep(BodyEntry& entry);
+    // At the start of a step: what has not moved since the last one goes back to sleep
+    // (a kinematic body after one still step, which brings Bullet's speed of it to zero).
+    void SettleSleepers();
 
     // --- messages (world_events.cpp) ---
     void CollectContacts();

@@ -1,7 +1,7 @@
 // The early boss: it swerves into the vehicle's lane, then grows a stage, fires, rests,
 // and grows the next one, until its stages run out.
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,7 +57,8 @@ public:
 
 TEST_F(BossControllerTest, StagesGrowFireAndRestInOrder) {
     std::vector<std::string> phases;
-    std::set<GameObject*> shots;
+    // Handles, not addresses: a new shot may take the memory of one already gone.
+    std::vector<engine::Ref<GameObject>> shots;
     std::vector<int> shotsPerPhase;
     for (int frame = 0; frame < 600; ++frame) {
         Step();
@@ -69,7 +70,10 @@ TEST_F(BossControllerTest, StagesGrowFireAndRestInOrder) {
             shotsPerPhase.push_back(0);
         }
         for (auto* shot : engine::SceneManager::Current().FindObjectsOfType<game::BulletScript>()) {
-            if (shots.insert(shot->gameObject()).second) ++shotsPerPhase.back();
+            GameObject* object = shot->gameObject();
+            if (std::ranges::find(shots, object) != shots.end()) continue;
+            shots.emplace_back(object);
+            ++shotsPerPhase.back();
         }
     }
     const std::vector<std::string> expected{"approach", "grow0", "fire", "rest", "grow1", "fire", "rest", "grow2", "fire", "rest", "done"};
