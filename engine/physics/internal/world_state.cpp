@@ -82,13 +82,22 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     return !single0 || !single1 || state->ShapesMayTouch(*single0, *single1);
 }
 
+void DynamicsWorld::updateAabbs() {
+    // In the order of Bullet's own list, so the broadphase meets the updates as it would.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->isActive() && object->getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+            !object->isStaticOrKinematicObject()) {
+            updateSingleAabb(object);
+        }
+    }
+}
+
 WorldState::WorldState() {
     filter.state = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     // A trigger box over the track's boxes asks only whether they overlap.
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxBoxAlgorithms);
-    // Static colliders update their bounds when they move; the rest Bullet updates.
-    world.setForceUpdateAllAabbs(false);
     world.setGravity(ToBullet(gravity));
     const LayerTable& table = LayerTable::Active();
     for (int i = 0; i < kLayerCount; ++i) collides[static_cast<size_t>(i)] = table.CollisionMask(i);

@@ -29,6 +29,15 @@ struct PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet's world, with the bounds split between the sync and the step: the sync updates
+// the bounds of whatever it moves (static colliders, triggers on bodies, kinematic
+// bodies), so the step updates only the bodies it moves itself.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 // Two colliders that touch (or overlap, for triggers) as of the last step.
 struct PairState {
     Ref<Collider> a;  // the one with the smaller id
@@ -66,7 +75,7 @@ struct WorldState {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
     PhysicsWorld* owner = nullptr;
 

@@ -237,3 +237,25 @@ TEST_F(PhysicsTest, EveryComponentThatOverridesAMessageHearsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ATriggerCarriedByAFallingBodyMeetsTheGroundItLandsOn) {
+    // Bullet moves the body; the trigger only follows through its transform, so its bounds
+    // must follow too, or the ground is never paired with it.
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* crate = Box("Crate", {0, 3, 0});
+    Body(crate);
+    GameObject* sensor = GameObject::Create("Sensor", &crate->transform());
+    auto* box = sensor->AddComponent<engine::BoxCollider>();
+    box->SetSize({1.2f, 1.2f, 1.2f});
+    box->SetIsTrigger(true);
+    ASSERT_EQ(box->attachedRigidbody(), crate->GetComponent<engine::Rigidbody>());
+    auto* sensorLog = Listen(sensor, "sensor");
+    Steps(100);
+    EXPECT_EQ(sensorLog->Count("Enter"), 1);
+    EXPECT_GT(sensorLog->Count("Stay"), 50);
+    EXPECT_EQ(sensorLog->Count("Exit"), 0);
+}
+
+}  // namespace
