@@ -214,22 +214,6 @@ Task<Resources::ReadResource> Resources::ReadAsync(std::string path, ResourceKin
     });
 }
 
-Task<std::vector<Resources::ReadResource>> Resources::ReadAllAsync(std::string folder, ResourceKind kind) {
-    const unsigned generation = State().generation;
-    return TaskPool::Run([root = CheckedRoot(), folder = std::move(folder), kind, generation] {
-        std::vector<ReadResource> reads;
-        for (ResourceFile& file : ListResourceFolder(root, folder, kind)) {
-            auto pending = std::make_shared<PendingResource>();
-            pending->path = file.path;
-            pending->generation = generation;
-            pending->sources = PrefetchedSources::Read(root, file);
-            pending->file = std::move(file);
-            reads.push_back(std::move(pending));
-        }
-        return reads;
-    });
-}
-
 Object* Resources::Finish(const PendingResource& read) {
     if (State().generation != read.generation) {
         throw ResourceError(read.path + ": the resource root changed while it was loading");

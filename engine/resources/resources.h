@@ -62,9 +62,6 @@ public:
     using ReadResource = std::shared_ptr<const PendingResource>;
     static Task<ReadResource> ReadAsync(std::string path, ResourceKind kind);
     static Object* Finish(const PendingResource& read);
-    // Every file of the kind directly in a folder, read and parsed on the task pool, in
-    // file-name order; Finish each to build it, after which LoadAll finds it built.
-    static Task<std::vector<ReadResource>> ReadAllAsync(std::string folder, ResourceKind kind);
 
     // Load in the background: the task yields what Load would return (null for a missing
     // resource or one of another type) or faults with what Load would throw. Its result

@@ -103,16 +103,12 @@ engine::Routine G::Init() {
     LoadGameState();
     if (startLevel_) Save::Progress().JumpTo(*startLevel_);
 
-    // Both templates load at the same time, and so do the window templates; each is used
-    // only once all are there.
+    // Both templates load at the same time; each is used only once both are there.
     auto game = Assets::CreateImmortalAsync<GameLoop>(kGameLoopPath);
     auto windows = Assets::CreateImmortalAsync<WindowsController>(kWindowsPath);
-    auto windowTemplates = WindowsController::PrepareTemplates();
     // The sound cues render on the workers meanwhile, after the templates' reads.
     Sound::PrepareClips();
-    co_await engine::Until{[&game, &windows, &windowTemplates] {
-        return game.IsDone() && windows.IsDone() && windowTemplates.IsDone();
-    }};
+    co_await engine::Until{[&game, &windows] { return game.IsDone() && windows.IsDone(); }};
     SetGame(game.Result());
     SetWindows(windows.Result());
 

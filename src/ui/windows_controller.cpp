@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "engine/input/input.h"
-#include "engine/resources/resources.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "util/assets.h"
@@ -42,22 +41,9 @@ bool DefaultButtonKeyDown() {
 
 }  // namespace
 
-engine::Task<void> WindowsController::PrepareTemplates() {
-    using Reads = engine::Task<std::vector<engine::Resources::ReadResource>>;
-    return engine::Resources::ReadAllAsync(kTemplatesFolder, engine::ResourceKind::Template).Then([](const Reads& reads) {
-        for (const engine::Resources::ReadResource& read : reads.Result()) {
-            try {
-                engine::Resources::Finish(*read);
-            } catch (const engine::ResourceError&) {
-                // Init loads it again and says what is wrong there.
-            }
-        }
-    });
-}
-
 void WindowsController::Init() {
     _availableWindows.clear();
-    for (Window* available : Assets::LoadAll<Window>(kTemplatesFolder)) _availableWindows.emplace_back(available);
+    for (Window* available : Assets::LoadAll<Window>("UI/Windows")) _availableWindows.emplace_back(available);
     _canvas->SetPlaneDistance(1);
     _canvas->SetSortingOrder(10);
     _backgroundClicker->OnClick.Unsubscribe(this, &WindowsController::TryCloseActiveWindow);

@@ -23,7 +23,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/async/task.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
@@ -68,13 +67,6 @@ public:
     // scene points on its canvas.
     static WindowsController* Main() { return main_.Get(); }
     static void SetMain(WindowsController* windows) { main_ = windows; }
-
-    static constexpr const char* kTemplatesFolder = "UI/Windows";
-
-    // Reads and parses every window template on the task pool and builds them as they
-    // arrive, so that Init finds them built. A template that fails to build is left for
-    // Init, which meets it again and reports it. Done once all are built.
-    static engine::Task<void> PrepareTemplates();
 
     // Loads every window template under "UI/Windows" (NullResourcesLoadException when
     // there is none), sets the canvas's plane distance to 1 and sorting order to 10,

@@ -171,20 +171,6 @@ TEST_F(ResourceTest, LoadAsyncGivesWhatLoadGives) {
     EXPECT_EQ(car.Result()->GetComponent<TestProbe>()->crown, Resources::Load<GameObject>("Objects/Crown/Crown"));
 }
 
-TEST_F(ResourceTest, AFolderReadInTheBackgroundBuildsWhatLoadAllFinds) {
-    auto read = Resources::ReadAllAsync("Mixed", engine::ResourceKind::Template);
-    read.Wait();
-    std::vector<Object*> built;
-    for (const Resources::ReadResource& file : read.Result()) built.push_back(Resources::Finish(*file));
-    const std::vector<GameObject*> all = Resources::LoadAll<GameObject>("Mixed");
-    ASSERT_EQ(built.size(), 2u);
-    EXPECT_EQ(built[0], all[0]);
-    EXPECT_EQ(built[1], all[1]);
-    auto nowhere = Resources::ReadAllAsync("Nowhere", engine::ResourceKind::Template);
-    nowhere.Wait();
-    EXPECT_TRUE(nowhere.Result().empty());
-}
-
 TEST_F(ResourceTest, TheBackgroundReadsEverythingTheMainThreadBuilds) {
     engine_test::TempDir root;
     const std::pair<const char*, const char*> files[] = {
