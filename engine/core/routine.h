@@ -152,8 +152,11 @@ struct RealSeconds {
     void await_resume() const noexcept {}
 };
 
-// Waits until the predicate holds; checked once per frame after Update.
+// Waits until the predicate holds; checked once per frame after Update. It has a
+// constructor because GCC 12 destroys an aggregate made inside a co_await expression
+// twice: a predicate too big for std::function's own buffer was then freed twice.
 struct Until {
+    explicit Until(std::function<bool()> check) : predicate(std::move(check)) {}
     std::function<bool()> predicate;
     bool await_ready() const { return predicate(); }
     void await_suspend(std::coroutine_handle<RoutinePromise> h);

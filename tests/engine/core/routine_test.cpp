@@ -76,6 +76,25 @@ TEST_F(EngineTest, UntilIsCheckedEveryFrameAndSkipsTheWaitWhenAlreadyTrue) {
     EXPECT_EQ(resumed, 2);
 }
 
+TEST_F(EngineTest, APredicateTooBigToKeepInPlaceIsWaitedOnAndFreedOnce) {
+    auto* host = GameObject::Create()->AddComponent<Host>();
+    bool ready = false;
+    int resumed = 0;
+    int checks = 0;
+    // Three references are more than std::function keeps in place: the predicate lives
+    // on the heap, where a wait destroyed twice would free it twice.
+    auto routine = [&]() -> Routine {
+        co_await Until{[&ready, &resumed, &checks] { return ++checks > 0 && ready && resumed == 0; }};
+        ++resumed;
+    };
+    host->StartRoutine(routine());
+    Frames(2);
+    ready = true;
+    Frames(1);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_GE(checks, 3);
+}
+
 TEST_F(EngineTest, NestedRoutineIsAwaitedAndFinishesTheSameFrame) {
     auto* host = GameObject::Create()->AddComponent<Host>();
     host->StartRoutine(host->Parent(2));
