@@ -110,7 +110,7 @@ const std::vector<Canvas*>& UiSystem::RootCanvases() const {
 void UiSystem::LayOut() {
     LayoutWatch::Settle();
     for (Canvas* canvas : RootCanvases()) canvas->LayOut(screen_);
-    // Moves from here on mark their rectangles again, even those the pass itself moved.
+    // Moves from here on are heard (and listed) again, even those the pass itself made.
     PlacementWatch::NewRound();
 }
 
