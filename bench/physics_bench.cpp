@@ -3,6 +3,10 @@
 // engine (transform sync, stepping, write-back, contact bookkeeping and trigger
 // messages) and, side by side, the same world stepped by bare Bullet with no messages.
 // Goal: the engine layer adds at most 15% to the bare step.
+// Also the queries the game makes most (rays down to the ground, rays and sphere casts
+// ahead) through the engine and through Bullet's own rayTest / convexSweepTest on the
+// same scene. Goal: with its exact box and sphere casts the engine takes at most 0.3 of
+// Bullet's time.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -12,6 +16,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ray.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -162,6 +167,84 @@ void BM_BareBulletStep(benchmark::State& state) {
                                                        benchmark::Counter::kIs1000);
 }
 BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Casts over the scene: straight down from above it, and level ahead along x at the
+// height of the obstacles, each as a ray and as a sphere of 0.3.
+struct Cast {
+    btVector3 from;
+    btVector3 to;
+};
+
+std::vector<Cast> Casts() {
+    std::vector<Cast> casts;
+    for (int i = 0; i < 200; ++i) {
+        const btVector3 above((i * 37 % 400) * 0.1f, 3, (i * 53 % 400) * 0.1f);
+        casts.push_back({above, above - btVector3(0, 10, 0)});
+        const btVector3 start(0, 0.5f, (i * 29 % 400) * 0.1f);
+        casts.push_back({start, start + btVector3(20, 0, (i % 7) - 3.0f)});
+    }
+    return casts;
+}
+
+constexpr float kCastRadius = 0.3f;
+
+void BM_EngineQueries(benchmark::State& state) {
+    const auto pieces = Scene();
+    const auto casts = Casts();
+    auto engine = std::make_unique<engine::Engine>();
+    for (const Piece& piece : pieces) {
+        if (piece.kind == Piece::Ball) continue;
+        auto* object = engine::GameObject::Create("Piece");
+        object->transform().SetPosition(ToVector(piece.position));
+        auto* box = object->AddComponent<engine::BoxCollider>();
+        box->SetSize(ToVector(piece.size));
+        box->SetIsTrigger(piece.kind == Piece::Trigger);
+    }
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(*engine);
+    world.Step(kStep);
+    int hits = 0;
+    for (auto _ : state) {
+        for (const Cast& cast : casts) {
+            const engine::Vector3 path = ToVector(cast.to - cast.from);
+            const engine::Ray ray(ToVector(cast.from), path);
+            const float length = glm::length(path);
+            engine::RaycastHit hit;
+            hits += world.Raycast(ray, hit, length, engine::kAllLayers, engine::QueryTriggerInteraction::Ignore);
+            hits += world.SphereCast(ray, kCastRadius, hit, length, engine::kAllLayers,
+                                     engine::QueryTriggerInteraction::Ignore);
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["us_per_cast"] = benchmark::Counter(static_cast<double>(state.iterations() * casts.size() * 2),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                       benchmark::Counter::kIs1000);
+    benchgoal::SetGoals(state, {benchgoal::WithinOf(0.3, "BM_BareBulletQueries")});
+}
+BENCHMARK(BM_EngineQueries)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_BareBulletQueries(benchmark::State& state) {
+    const auto pieces = Scene();
+    const auto casts = Casts();
+    auto bare = std::make_unique<BareWorld>(pieces);
+    bare->world.updateAabbs();
+    const btSphereShape sphere(kCastRadius);
+    int hits = 0;
+    for (auto _ : state) {
+        for (const Cast& cast : casts) {
+            btCollisionWorld::ClosestRayResultCallback ray(cast.from, cast.to);
+            bare->world.rayTest(cast.from, cast.to, ray);
+            btCollisionWorld::ClosestConvexResultCallback sweep(cast.from, cast.to);
+            bare->world.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), cast.from),
+                                        btTransform(btQuaternion::getIdentity(), cast.to), sweep);
+            hits += ray.hasHit() + sweep.hasHit();
+        }
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["us_per_cast"] = benchmark::Counter(static_cast<double>(state.iterations() * casts.size() * 2),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                       benchmark::Counter::kIs1000);
+}
+BENCHMARK(BM_BareBulletQueries)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 // cache, the whole start-up (config bundle, new save, the game loop and windows
 // templates, services, the first level built behind the main screen) until the loading
 // screen is gone. The figure is the median of 20 starts. Goal: under 300 ms
-// (build/release/bench/bench_startup_bench).
+// (build/release/bench/bench_startup_bench). What the process makes once for all its
+// runs (the sound cues, the shapes drawn in code) is made in the first start only, so
+// first_ms, that start, is the start of a new process.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,6 +44,7 @@ void BM_ColdStartToMainScreen(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
     state.counters["median_ms"] = Median(milliseconds);
+    state.counters["first_ms"] = milliseconds.empty() ? 0 : milliseconds.front();
     benchgoal::SetGoals(state, {benchgoal::Below("median_ms", 300)});
 }
 BENCHMARK(BM_ColdStartToMainScreen)->Iterations(kStarts)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -37,6 +37,15 @@ public:
         return source.GetTask();
     }
 
+    // Runs fn() on a worker with no task to report to, for work whose owner waits for it
+    // by its own means and keeps what it makes, failures too (fn is noexcept). As no frame
+    // hears when it ends, lock step never holds it and the frame loop never waits for it.
+    template <class F>
+    static void RunDetached(F fn) {
+        static_assert(std::is_nothrow_invocable_v<F&>, "a detached job keeps its own failures: make fn noexcept");
+        Enqueue(std::move(fn));
+    }
+
     // hardware_concurrency clamped to 1..4; the workers start with the first Run.
     static std::size_t WorkerCount();
 

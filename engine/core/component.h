@@ -91,9 +91,10 @@ private:
     std::vector<RoutinePromise*> routines_;
 };
 
-// Which frame hooks the class T overrides. A hook T leaves alone is still Component's
-// own, which this friend of Component may name through T; an override belongs to T or to
-// a class between, or is out of reach (private), and either way is not Component's.
+// Which frame hooks and physics messages the class T overrides. A hook T leaves alone is
+// still Component's own, which this friend of Component may name through T; an override
+// belongs to T or to a class between, or is out of reach (private), and either way is not
+// Component's.
 struct HookProbe {
     template <class T>
     static constexpr uint8_t HooksOf() {
@@ -102,6 +103,14 @@ struct HookProbe {
         if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<Hook>; }) hooks |= kFixedUpdateHook;
         if constexpr (!requires { { &T::Update } -> std::same_as<Hook>; }) hooks |= kUpdateHook;
         if constexpr (!requires { { &T::LateUpdate } -> std::same_as<Hook>; }) hooks |= kLateUpdateHook;
+        using TriggerHook = void (Component::*)(Collider&);
+        using CollisionHook = void (Component::*)(const Collision&);
+        if constexpr (!requires { { &T::OnTriggerEnter } -> std::same_as<TriggerHook>; }) hooks |= kTriggerEnterHook;
+        if constexpr (!requires { { &T::OnTriggerStay } -> std::same_as<TriggerHook>; }) hooks |= kTriggerStayHook;
+        if constexpr (!requires { { &T::OnTriggerExit } -> std::same_as<TriggerHook>; }) hooks |= kTriggerExitHook;
+        if constexpr (!requires { { &T::OnCollisionEnter } -> std::same_as<CollisionHook>; }) {
+            hooks |= kCollisionEnterHook;
+        }
         return hooks;
     }
 };

@@ -4,7 +4,8 @@
 // - an index of its own, so that GetComponent<T> asks a per-T table whether a class
 //   derives from T instead of casting every component it walks;
 // - which of the per-frame hooks (FixedUpdate, Update, LateUpdate) it overrides, so that
-//   the frame loop calls only those.
+//   the frame loop calls only those, and which physics messages, so that the physics
+//   world hands them only to the components that listen.
 // A class gets both without writing anything: overriding a hook is enough.
 
 #include <atomic>
@@ -22,11 +23,19 @@ enum FrameHook : uint8_t {
     kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
 };
 
+enum MessageHook : uint8_t {
+    kTriggerEnterHook = 8,
+    kTriggerStayHook = 16,
+    kTriggerExitHook = 32,
+    kCollisionEnterHook = 64,
+    kAllMessageHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook | kCollisionEnterHook,
+};
+
 struct ComponentClass {
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     uint32_t index;  // 1, 2, ... in the order classes are first made
-    uint8_t hooks;   // FrameHook bits of the hooks the class overrides
+    uint8_t hooks;   // FrameHook and MessageHook bits of the hooks the class overrides
     Cloner cloner;   // a copy of its own class, for Instantiate
 
     // How many classes the per-T tables remember; later ones are cast every time.

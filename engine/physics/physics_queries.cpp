@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/internal/cast_walk.h"
 #include "engine/physics/internal/world_state.h"
 #include "engine/physics/physics_world.h"
 
@@ -17,6 +18,26 @@ struct Found {
     btScalar fraction;
     btVector3 point;
     btVector3 normal;
+};
+
+// What a query keeps: every hit, or only the nearest (without a list to fill).
+struct Findings {
+    explicit Findings(bool keepEvery) : keepAll(keepEvery) {}
+    bool keepAll;
+    bool any = false;
+    Found nearest{};
+    std::vector<Found> all;
+
+    // Returns the fraction beyond which Bullet need not look any more.
+    btScalar Add(const Found& found, btScalar closest) {
+        any = true;
+        if (keepAll) {
+            all.push_back(found);
+            return closest;
+        }
+        nearest = found;
+        return found.fraction;
+    }
 };
 
 struct QueryFilter {
@@ -45,13 +66,12 @@ btVector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, 
 }
 
 struct RayCollector final : btCollisionWorld::RayResultCallback {
-    RayCollector(const QueryFilter& f, const btVector3& from, const btVector3& to, bool all)
-        : filter(f), rayFrom(from), rayTo(to), keepAll(all) {}
+    RayCollector(const QueryFilter& f, const btVector3& from, const btVector3& to, Findings& kept)
+        : filter(f), rayFrom(from), rayTo(to), found(kept) {}
     QueryFilter filter;
     btVector3 rayFrom;
     btVector3 rayTo;
-    bool keepAll;
-    std::vector<Found> found;
+    Findings& found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Passes(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
@@ -61,21 +81,15 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         const btVector3 point = rayFrom.lerp(rayTo, result.m_hitFraction);
         const btVector3 normal = WorldNormal(result.m_collisionObject, result.m_hitNormalLocal, normalInWorldSpace);
         m_collisionObject = result.m_collisionObject;
-        if (keepAll) {
-            found.push_back({entry, result.m_hitFraction, point, normal});
-            return m_closestHitFraction;
-        }
-        found.assign(1, {entry, result.m_hitFraction, point, normal});
-        m_closestHitFraction = result.m_hitFraction;
-        return result.m_hitFraction;
+        m_closestHitFraction = found.Add({entry, result.m_hitFraction, point, normal}, m_closestHitFraction);
+        return m_closestHitFraction;
     }
 };
 
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
-    SweepCollector(const QueryFilter& f, bool all) : filter(f), keepAll(all) {}
+    SweepCollector(const QueryFilter& f, Findings& kept) : filter(f), found(kept) {}
     QueryFilter filter;
-    bool keepAll;
-    std::vector<Found> found;
+    Findings& found;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Passes(proxy); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
@@ -85,13 +99,9 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
         ColliderEntry* entry = filter.Accept(result.m_hitCollisionObject, info, info ? info->m_triangleIndex : -1);
         if (!entry) return m_closestHitFraction;
         const btVector3 normal = WorldNormal(result.m_hitCollisionObject, result.m_hitNormalLocal, normalInWorldSpace);
-        if (keepAll) {
-            found.push_back({entry, result.m_hitFraction, result.m_hitPointLocal, normal});
-            return m_closestHitFraction;
-        }
-        found.assign(1, {entry, result.m_hitFraction, result.m_hitPointLocal, normal});
-        m_closestHitFraction = result.m_hitFraction;
-        return result.m_hitFraction;
+        m_closestHitFraction =
+            found.Add({entry, result.m_hitFraction, result.m_hitPointLocal, normal}, m_closestHitFraction);
+        return m_closestHitFraction;
     }
 };
 
@@ -122,6 +132,10 @@ float Reach(WorldState& state, const Ray& ray, float maxDistance) {
     return std::min(maxDistance, static_cast<float>(farthest) + 1.0f);
 }
 
+RaycastHit ToHit(const Found& f, float length) {
+    return {FromBullet(f.point), FromBullet(f.normal), static_cast<float>(f.fraction) * length, f.entry->collider};
+}
+
 // Nearest first, one hit per collider.
 std::vector<RaycastHit> ToHits(std::vector<Found>& found, float length) {
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
@@ -132,8 +146,7 @@ std::vector<RaycastHit> ToHits(std::vector<Found>& found, float length) {
     for (const Found& f : found) {
         if (std::find(seen.begin(), seen.end(), f.entry) != seen.end()) continue;
         seen.push_back(f.entry);
-        hits.push_back({FromBullet(f.point), FromBullet(f.normal), static_cast<float>(f.fraction) * length,
-                        f.entry->collider});
+        hits.push_back(ToHit(f, length));
     }
     return hits;
 }
@@ -155,35 +168,34 @@ bool WithTriggers(const WorldState& state, QueryTriggerInteraction triggers) {
            (triggers == QueryTriggerInteraction::UseGlobal && state.queriesHitTriggers);
 }
 
-std::vector<RaycastHit> CastRay(WorldState& state, const Ray& ray, float maxDistance, uint32_t layerMask,
-                                QueryTriggerInteraction triggers, bool all) {
-    if (!UsableRay(ray, maxDistance)) return {};
+// Fills `found` and returns the length the fractions are of (0: nothing was cast).
+float CastRay(WorldState& state, const Ray& ray, float maxDistance, uint32_t layerMask,
+              QueryTriggerInteraction triggers, Findings& found) {
+    if (!UsableRay(ray, maxDistance)) return 0;
     state.SyncTransforms();
     const float length = Reach(state, ray, maxDistance);
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.GetPoint(length));
-    RayCollector collector({layerMask, WithTriggers(state, triggers)}, from, to, all);
-    state.world.rayTest(from, to, collector);
-    return ToHits(collector.found, length);
+    RayCollector collector({layerMask, WithTriggers(state, triggers)}, from, to, found);
+    CastRayThroughWorld(state.world, from, to, collector);
+    return length;
 }
 
-std::vector<RaycastHit> Sweep(WorldState& state, const Ray& ray, float radius, float maxDistance, uint32_t layerMask,
-                              QueryTriggerInteraction triggers, bool all) {
-    if (radius == 0) return CastRay(state, ray, maxDistance, layerMask, triggers, all);
-    if (!UsableRay(ray, maxDistance)) return {};
+float Sweep(WorldState& state, const Ray& ray, float radius, float maxDistance, uint32_t layerMask,
+            QueryTriggerInteraction triggers, Findings& found) {
+    if (radius == 0) return CastRay(state, ray, maxDistance, layerMask, triggers, found);
+    if (!UsableRay(ray, maxDistance)) return 0;
     state.SyncTransforms();
     const float length = Reach(state, ray, maxDistance);
     btSphereShape sphere(radius);
-    const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
-    const btTransform to(btQuaternion::getIdentity(), ToBullet(ray.GetPoint(length)));
-    SweepCollector collector({layerMask, WithTriggers(state, triggers)}, all);
-    state.world.convexSweepTest(&sphere, from, to, collector);
-    return ToHits(collector.found, length);
+    SweepCollector collector({layerMask, WithTriggers(state, triggers)}, found);
+    SweepSphereThroughWorld(state.world, sphere, ToBullet(ray.origin), ToBullet(ray.GetPoint(length)), collector);
+    return length;
 }
 
-bool First(const std::vector<RaycastHit>& hits, RaycastHit& hit) {
-    if (hits.empty()) return false;
-    hit = hits.front();
+bool Nearest(const Findings& found, float length, RaycastHit& hit) {
+    if (!found.any) return false;
+    hit = ToHit(found.nearest, length);
     return true;
 }
 
@@ -191,24 +203,32 @@ bool First(const std::vector<RaycastHit>& hits, RaycastHit& hit) {
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask,
                            QueryTriggerInteraction triggers) {
-    return First(CastRay(*state_, ray, maxDistance, layerMask, triggers, false), hit);
+    Findings found(false);
+    const float length = CastRay(*state_, ray, maxDistance, layerMask, triggers, found);
+    return Nearest(found, length, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
                                                  QueryTriggerInteraction triggers) {
-    return CastRay(*state_, ray, maxDistance, layerMask, triggers, true);
+    Findings found(true);
+    const float length = CastRay(*state_, ray, maxDistance, layerMask, triggers, found);
+    return ToHits(found.all, length);
 }
 
 bool PhysicsWorld::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, uint32_t layerMask,
                               QueryTriggerInteraction triggers) {
     CheckRadius(radius);
-    return First(Sweep(*state_, ray, radius, maxDistance, layerMask, triggers, false), hit);
+    Findings found(false);
+    const float length = Sweep(*state_, ray, radius, maxDistance, layerMask, triggers, found);
+    return Nearest(found, length, hit);
 }
 
 int PhysicsWorld::SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> results, float maxDistance,
                                      uint32_t layerMask, QueryTriggerInteraction triggers) {
     CheckRadius(radius);
-    const auto hits = Sweep(*state_, ray, radius, maxDistance, layerMask, triggers, true);
+    Findings found(true);
+    const float length = Sweep(*state_, ray, radius, maxDistance, layerMask, triggers, found);
+    const auto hits = ToHits(found.all, length);
     const size_t count = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), count, results.begin());
     return static_cast<int>(count);

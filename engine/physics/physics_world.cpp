@@ -137,6 +137,7 @@ void PhysicsWorld::Step(double dt) {
     WorldState& s = *state_;
     ++s.stepCount;
     s.SyncTransforms();
+    s.SettleSleepers();
     for (BodyEntry* body : s.bodyList) body->velocityBeforeStep = body->body->getLinearVelocity();
     s.world.stepSimulation(static_cast<btScalar>(dt), 0, static_cast<btScalar>(dt));
     s.WriteBackBodies();

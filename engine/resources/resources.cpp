@@ -20,6 +20,9 @@ struct ResourceState {
     std::filesystem::path root;
     unsigned generation = 0;  // counts root changes, so a load can tell it outlived its root
     std::map<std::string, std::unique_ptr<Object>> loaded;  // by file label
+    // The file each resource path found, by kind and path: a path once found is not
+    // looked up on disk again under the same root, as what it loaded is kept anyway.
+    std::map<std::string, ResourceFile, std::less<>> found;
     // Templates being built, outermost first: a template met again here includes itself.
     std::vector<const ResourceFile*> building;
 };
@@ -70,13 +73,17 @@ public:
     explicit Loader(const PrefetchedSources* prefetched) : prefetched_(prefetched) {}
 
     Object* LoadFirst(std::string_view path, ResourceKind kind) {
+        auto& known = State().found;
+        std::string key = FoundKey(path, kind);
+        if (auto it = known.find(key); it != known.end()) return &Load(it->second);
         const std::vector<ResourceFile>* found = prefetched_ ? prefetched_->Found(path, kind) : nullptr;
         std::vector<ResourceFile> looked_up;
         if (!found) {
             looked_up = FindResourceFiles(CheckedRoot(), path, kind);
             found = &looked_up;
         }
-        return found->empty() ? nullptr : &Load(found->front());
+        if (found->empty()) return nullptr;
+        return &Load(known.emplace(std::move(key), found->front()).first->second);
     }
 
     Object& Load(const ResourceFile& file) {
@@ -136,6 +143,12 @@ private:
         }
     }
 
+    static std::string FoundKey(std::string_view path, ResourceKind kind) {
+        std::string key(1, static_cast<char>('0' + static_cast<int>(kind)));
+        key += path;
+        return key;
+    }
+
     const PrefetchedSources* prefetched_;
 };
 
@@ -148,6 +161,7 @@ void Resources::SetRoot(const std::filesystem::path& root) {
     }
     ResourceState& state = State();
     state.loaded.clear();
+    state.found.clear();
     state.root = root;
     ++state.generation;
 }

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
@@ -16,8 +19,7 @@ namespace {
 // Signed distance to the shape's edge, negative inside, in pixels.
 using Distance = std::function<float(Vector2)>;
 
-std::shared_ptr<UiTexture> Paint(const std::string& name, int width, int height, const Distance& distance) {
-    auto texture = std::make_shared<UiTexture>(name, width, height);
+std::vector<Rgba8> Coverage(int width, int height, const Distance& distance) {
     std::vector<Rgba8> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -26,8 +28,33 @@ std::shared_ptr<UiTexture> Paint(const std::string& name, int width, int height,
             pixels[static_cast<size_t>(y * width + x)] = {255, 255, 255, static_cast<uint8_t>(std::lround(coverage * 255))};
         }
     }
+    return pixels;
+}
+
+// Each shape is drawn once per size for the whole run (a new resource root loads the
+// sprites again) and every texture of it starts from a copy of those pixels: a texture
+// may be drawn on afterwards, so none is shared. `shape` names the shape and every
+// measure it is drawn from.
+std::shared_ptr<UiTexture> Paint(const std::string& name, const std::string& shape, int width, int height,
+                                 const Distance& distance) {
+    static std::mutex mutex;
+    static std::map<std::string, std::vector<Rgba8>, std::less<>> drawn;
+    auto texture = std::make_shared<UiTexture>(name, width, height);
+    std::vector<Rgba8> pixels;
+    {
+        const std::lock_guard lock(mutex);
+        auto it = drawn.find(shape);
+        if (it == drawn.end()) it = drawn.emplace(shape, Coverage(width, height, distance)).first;
+        pixels = it->second;
+    }
     texture->SetPixels(std::move(pixels));
     return texture;
+}
+
+std::string Measures(const char* shape, std::initializer_list<int> measures) {
+    std::string key = shape;
+    for (int measure : measures) key += ' ' + std::to_string(measure);
+    return key;
 }
 
 void CheckSize(int size, const char* what) {
@@ -67,23 +94,21 @@ Distance IconDistance(IconShape shape, float s) {
                 const float lo = s * 0.22f, hi = s * 0.78f;
                 return std::min(SegmentDistance(p, {lo, lo}, {hi, hi}), SegmentDistance(p, {lo, hi}, {hi, lo})) - stroke;
             };
-        case IconShape::Arrow:
-            return [s](Vector2 p) {
-                const std::vector<Vector2> outline{{s * 0.15f, s * 0.4f}, {s * 0.55f, s * 0.4f}, {s * 0.55f, s * 0.2f},
-                                                   {s * 0.88f, s * 0.5f}, {s * 0.55f, s * 0.8f}, {s * 0.55f, s * 0.6f},
-                                                   {s * 0.15f, s * 0.6f}};
-                return PolygonDistance(p, outline);
-            };
-        case IconShape::Star:
-            return [s](Vector2 p) {
-                std::vector<Vector2> outline;
-                for (int i = 0; i < 10; ++i) {
-                    const float radius = (i % 2 == 0 ? 0.46f : 0.19f) * s;
-                    const float angle = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
-                    outline.push_back(Vector2(s * 0.5f, s * 0.5f) + radius * Vector2(std::cos(angle), std::sin(angle)));
-                }
-                return PolygonDistance(p, outline);
-            };
+        case IconShape::Arrow: {
+            const std::vector<Vector2> outline{{s * 0.15f, s * 0.4f}, {s * 0.55f, s * 0.4f}, {s * 0.55f, s * 0.2f},
+                                               {s * 0.88f, s * 0.5f}, {s * 0.55f, s * 0.8f}, {s * 0.55f, s * 0.6f},
+                                               {s * 0.15f, s * 0.6f}};
+            return [outline](Vector2 p) { return PolygonDistance(p, outline); };
+        }
+        case IconShape::Star: {
+            std::vector<Vector2> outline;
+            for (int i = 0; i < 10; ++i) {
+                const float radius = (i % 2 == 0 ? 0.46f : 0.19f) * s;
+                const float angle = std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+                outline.push_back(Vector2(s * 0.5f, s * 0.5f) + radius * Vector2(std::cos(angle), std::sin(angle)));
+            }
+            return [outline](Vector2 p) { return PolygonDistance(p, outline); };
+        }
     }
     return [](Vector2) { return 1.0f; };
 }
@@ -106,7 +131,7 @@ std::unique_ptr<Sprite> MakeRoundedRectSprite(std::string name, int width, int h
     }
     const Vector2 half{static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f};
     const auto r = static_cast<float>(radius);
-    auto texture = Paint(name, width, height, [half, r](Vector2 p) {
+    auto texture = Paint(name, Measures("roundedRect", {width, height, radius}), width, height, [half, r](Vector2 p) {
         const Vector2 q = glm::abs(p - half) - half + Vector2(r, r);
         return glm::length(glm::max(q, Vector2(0, 0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
     });
@@ -116,13 +141,15 @@ std::unique_ptr<Sprite> MakeRoundedRectSprite(std::string name, int width, int h
 std::unique_ptr<Sprite> MakeCircleSprite(std::string name, int size) {
     CheckSize(size, "size");
     const float half = static_cast<float>(size) * 0.5f;
-    auto texture = Paint(name, size, size, [half](Vector2 p) { return glm::length(p - Vector2(half, half)) - half; });
+    auto texture = Paint(name, Measures("circle", {size}), size, size,
+                         [half](Vector2 p) { return glm::length(p - Vector2(half, half)) - half; });
     return std::make_unique<Sprite>(std::move(name), std::move(texture));
 }
 
 std::unique_ptr<Sprite> MakeIconSprite(std::string name, IconShape shape, int size) {
     CheckSize(size, "size");
-    auto texture = Paint(name, size, size, IconDistance(shape, static_cast<float>(size)));
+    auto texture = Paint(name, Measures("icon", {static_cast<int>(shape), size}), size, size,
+                         IconDistance(shape, static_cast<float>(size)));
     return std::make_unique<Sprite>(std::move(name), std::move(texture));
 }
 

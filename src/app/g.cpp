@@ -106,6 +106,8 @@ engine::Routine G::Init() {
     // Both templates load at the same time; each is used only once both are there.
     auto game = Assets::CreateImmortalAsync<GameLoop>(kGameLoopPath);
     auto windows = Assets::CreateImmortalAsync<WindowsController>(kWindowsPath);
+    // The sound cues render on the workers meanwhile, after the templates' reads.
+    Sound::PrepareClips();
     co_await engine::Until{[&game, &windows] { return game.IsDone() && windows.IsDone(); }};
     SetGame(game.Result());
     SetWindows(windows.Result());

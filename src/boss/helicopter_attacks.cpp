@@ -76,6 +76,8 @@ void HelicopterComponent::LaunchRocket(const HelicopterRocket& original, const e
     auto* collider = rocket->GetComponent<engine::Collider>();
     if (collider && _col) engine::Physics::IgnoreCollision(*collider, *_col);
     ++rocketsFired_;
+    std::erase_if(rocketsInFlight_, [](const engine::Ref<HelicopterRocket>& flying) { return !flying; });
+    rocketsInFlight_.emplace_back(rocket);
     PlayTrackSound(ROCKET_SOUND);
 }
 

@@ -5,6 +5,8 @@
 // be hurt only by ramming it while the ray charges; a full charge fires the beam at the
 // player. When its hit points are gone it crashes and is destroyed.
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -89,6 +91,8 @@ public:
     // 0 to 1 while the death ray charges.
     float ChargePercent() const { return chargePercent_; }
     int RocketsFired() const { return rocketsFired_; }
+    // Its rockets still in flight, oldest first (a destroyed one reads as null).
+    const std::vector<engine::Ref<HelicopterRocket>>& RocketsInFlight() const { return rocketsInFlight_; }
     int MinesDropped() const { return minesDropped_; }
 
     // Starts the fight; a second call does nothing.
@@ -129,6 +133,7 @@ private:
     Phase phase_ = Phase::Idle;
     float chargePercent_ = 0;
     int rocketsFired_ = 0;
+    std::vector<engine::Ref<HelicopterRocket>> rocketsInFlight_;
     int minesDropped_ = 0;
 };
 

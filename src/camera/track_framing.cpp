@@ -4,8 +4,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/physics/physics.h"
 #include "engine/templates/component_registry.h"
+#include "util/ground_below.h"
 
 namespace game {
 namespace {
@@ -47,8 +47,7 @@ void TrackFraming::Update() {
     engine::Vector3 goal = shift_;  // with no ground in reach the framing stays as it is
     const engine::Vector3 at = target->transform().position();
     engine::RaycastHit ground;
-    if (engine::Physics::Raycast(at + engine::Vector3{0, kProbeLift, 0}, {0, -1, 0}, ground, groundReach + kProbeLift,
-                                 groundMask, engine::QueryTriggerInteraction::Ignore)) {
+    if (RaycastDownFrom(at, kProbeLift, groundReach, groundMask, ground)) {
         goal = ShiftFor(at.y - ground.point.y);
     }
     if (framed_.Get() == target) {

@@ -5,9 +5,13 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/templates/component_registry.h"
+#include "util/live_list.h"
 #include "util/vehicle_layers.h"
 
 namespace game {
+void HelicopterBombs::Awake() { LiveList<HelicopterBombs>::Add(*this); }
+void HelicopterBombs::OnDestroy() { LiveList<HelicopterBombs>::Remove(*this); }
+
 void HelicopterBombs::Update() {
     if (targetPoint.y > transform().position().y) fallActive = false;
 }

@@ -28,6 +28,8 @@ public:
     void SetTargetPoint(const engine::Vector3& target) { targetPoint = target; }
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -3,6 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/resources/resources.h"
+#include "services/sound_recipe.h"
 #include "services/player_switches.h"
 #include "util/assets.h"
 #include "util/error.h"
@@ -18,6 +20,14 @@ void Sound::Init() {
         Unmute();
     } else {
         Mute();
+    }
+}
+
+void Sound::PrepareClips() {
+    try {
+        engine::Resources::LoadAll<SoundClipAsset>(CLIPS_FOLDER);
+    } catch (const engine::ResourceError& error) {
+        Log::Debug(std::string("Sound.PrepareClips: ") + error.what());
     }
 }
 

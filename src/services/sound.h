@@ -15,10 +15,15 @@ namespace game {
 class Sound {
 public:
     static constexpr const char* BANK_PATH = "Main/SoundsManager";
+    static constexpr const char* CLIPS_FOLDER = "Sounds";
 
     // Start-up: removes every other listener, creates the bank when there is none yet,
     // and mutes or unmutes as the player's sound switch says.
     static void Init();
+    // Starts synthesizing every cue of the game's sound folder on the task pool, so that
+    // the bank, made later by Init, finds them ready or nearly. A cue that cannot be
+    // loaded is left for the bank to report where it names it.
+    static void PrepareClips();
     static void DestroyExtraListeners();
     static void LoadSounds();
 

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/async/task_pool.h"
 #include "engine/resources/resources.h"
 
 namespace game {
@@ -104,15 +105,23 @@ void WrapIntoLoop(const std::string& name, std::vector<float>& mix, double cross
 }
 
 // Each recipe is synthesized once per run: a new resource root (every test sets one)
-// drops the loaded resources, and the clips, being immutable, can be shared. Resources
-// may be decoded on the loading threads.
-engine::ClipPtr RenderOnce(const std::string& name, const std::string& text) {
+// drops the loaded resources, and the clips, being immutable, can be shared. The work
+// goes to the task pool, one job per cue, so the start-up's cues render side by side
+// off the main thread; the recipe itself is read here, so a bad file fails its load.
+// Whoever takes the clip waits for it, so no frame depends on when a job ends and the
+// jobs need not be held to a frame in a repeatable run.
+std::shared_ptr<const CueRendering> RenderOnceInBackground(const std::string& name, const std::string& text) {
     static std::mutex mutex;
-    static std::unordered_map<std::string, engine::ClipPtr> made;
+    static std::unordered_map<std::string, std::shared_ptr<CueRendering>> made;
     const std::lock_guard lock(mutex);
-    engine::ClipPtr& clip = made[name + '\n' + text];
-    if (!clip) clip = RenderSoundRecipe(name, ParseSoundRecipe(text));
-    return clip;
+    std::shared_ptr<CueRendering>& rendering = made[name + '\n' + text];
+    if (!rendering) {
+        SoundRecipe recipe = ParseSoundRecipe(text);
+        rendering = std::make_shared<CueRendering>();
+        engine::TaskPool::RunDetached(
+            [rendering, name, recipe = std::move(recipe)]() noexcept { rendering->Render(name, recipe); });
+    }
+    return rendering;
 }
 
 }  // namespace
@@ -163,9 +172,33 @@ engine::ClipPtr RenderSoundRecipe(std::string name, const SoundRecipe& recipe, i
     return std::make_shared<const engine::AudioClip>(std::move(name), 1, sampleRate, std::move(mix));
 }
 
+void CueRendering::Render(std::string name, const SoundRecipe& recipe) {
+    engine::ClipPtr clip;
+    std::string refusal;
+    try {
+        clip = RenderSoundRecipe(std::move(name), recipe);
+    } catch (const std::exception& error) {
+        refusal = error.what();
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        clip_ = std::move(clip);
+        refusal_ = std::move(refusal);
+        finished_ = true;
+    }
+    done_.notify_all();
+}
+
+const engine::ClipPtr& CueRendering::Clip() const {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return finished_; });
+    if (!clip_) throw std::invalid_argument(refusal_);
+    return clip_;
+}
+
 void RegisterSoundRecipeDecoder() {
     engine::Resources::RegisterDecoder(".sound.json", [](const std::string& name, const std::string& text) {
-        return std::make_unique<SoundClipAsset>(RenderOnce(name, text));
+        return std::make_unique<SoundClipAsset>(RenderOnceInBackground(name, text));
     });
 }
 

@@ -17,6 +17,9 @@
 // "crossfade" seconds (default 0.05) are blended into its beginning, so the end runs on
 // into the start without a seam; its layers should hold their level to the end.
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,17 +52,38 @@ SoundRecipe ParseSoundRecipe(std::string_view json);
 engine::ClipPtr RenderSoundRecipe(std::string name, const SoundRecipe& recipe,
                                   int sampleRate = engine::kOutputSampleRate);
 
-// A clip loaded as a resource; templates refer to it as "@res:Sounds/TrafficLight1".
-class SoundClipAsset final : public engine::Object {
+// One cue being synthesized on the task pool. A cue is rendered once per run, shared by
+// every load of the same recipe, and never changes after.
+class CueRendering {
 public:
-    explicit SoundClipAsset(engine::ClipPtr clip) : clip_(std::move(clip)) {}
-    const engine::ClipPtr& clip() const { return clip_; }
+    // Runs on a worker; a refusal of the recipe is kept for whoever asks for the clip.
+    void Render(std::string name, const SoundRecipe& recipe);
+    // Waits until the cue is made; std::invalid_argument with the refusal's text when
+    // the recipe could not be rendered.
+    const engine::ClipPtr& Clip() const;
 
 private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable done_;
+    bool finished_ = false;
     engine::ClipPtr clip_;
+    std::string refusal_;
 };
 
-// Makes ".sound.json" files load as SoundClipAssets.
+// A clip loaded as a resource; templates refer to it as "@res:Sounds/TrafficLight1".
+// Loading it only starts the synthesis, so that many cues render side by side; the
+// first look at clip() waits for its own cue.
+class SoundClipAsset final : public engine::Object {
+public:
+    explicit SoundClipAsset(std::shared_ptr<const CueRendering> rendering) : rendering_(std::move(rendering)) {}
+    const engine::ClipPtr& clip() const { return rendering_->Clip(); }
+
+private:
+    std::shared_ptr<const CueRendering> rendering_;
+};
+
+// Makes ".sound.json" files load as SoundClipAssets. A recipe that is not valid fails
+// its load at once; one the synthesizer refuses fails where its clip is first used.
 void RegisterSoundRecipeDecoder();
 
 }  // namespace game

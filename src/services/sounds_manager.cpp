@@ -1,6 +1,7 @@
 #include "services/sounds_manager.h"
 
 #include <set>
+#include <stdexcept>
 
 #include "engine/core/game_object.h"
 #include "engine/templates/component_registry.h"
@@ -21,7 +22,11 @@ void ReadTemplateValue(const engine::FieldSource& source, SoundClip& out) {
     out.name = name->ReadString();
     auto* asset = dynamic_cast<SoundClipAsset*>(&clip->ReadResourceReference());
     if (!asset) clip->Fail("the referenced resource is not a sound clip");
-    out.clip = asset->clip();
+    try {
+        out.clip = asset->clip();
+    } catch (const std::invalid_argument& refused) {
+        clip->Fail(refused.what());
+    }
     if (const auto volume = source.Member("volume")) out.volume = volume->ReadFloat();
     if (const auto pitch = source.Member("pitch")) out.pitch = pitch->ReadFloat();
     if (const auto loop = source.Member("loop")) out.loop = loop->ReadBool();

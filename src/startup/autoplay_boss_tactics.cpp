@@ -55,7 +55,7 @@ std::optional<Meeting> MeetingOf(const HelicopterRocket& rocket, engine::Vector3
 }
 
 bool RoomToDive(const engine::Vector3& vehicle) {
-    const std::optional<engine::Vector3> road = GroundBelow(vehicle, kDiveRoomMax);
+    const std::optional<engine::Vector3> road = GroundBelowVehicle(vehicle, 0, kDiveRoomMax);
     return road && vehicle.y - road->y >= kDiveRoomMin;
 }
 
@@ -67,14 +67,14 @@ const HelicopterComponent* BossTactics::RunningBoss() {
     return level ? level->Boss() : nullptr;
 }
 
-std::optional<BossTactics::Threat> BossTactics::IncomingRocket(const PlayerControl& vehicle,
+std::optional<BossTactics::Threat> BossTactics::IncomingRocket(const HelicopterComponent& boss,
+                                                               const PlayerControl& vehicle,
                                                                const engine::Vector3& velocity) {
-    const Session* session = Session::Current();
-    const engine::GameObject* holder = session ? session->LevelHolder() : nullptr;
-    if (!holder) return std::nullopt;
     const engine::Vector3 at = vehicle.transform().position();
     std::optional<Threat> nearest;
-    for (const HelicopterRocket* rocket : holder->GetComponentsInChildren<HelicopterRocket>()) {
+    for (const engine::Ref<HelicopterRocket>& flying : boss.RocketsInFlight()) {
+        const HelicopterRocket* rocket = flying.Get();
+        if (!rocket || !rocket->gameObject()->activeInHierarchy()) continue;
         const engine::Vector3 base = rocket->Direction();
         // The bombing pass rains down from overhead; those are the race driver's to hop.
         if (std::abs(base.x) <= std::abs(base.y) || rocket->transform().position().x < at.x) continue;
@@ -113,7 +113,7 @@ bool BossTactics::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
     lastSeen_ = at;
     lastSeenAt_ = now;
     if (boss->CurrentPhase() == HelicopterComponent::Phase::BulletHell) {
-        if (const std::optional<Threat> rocket = IncomingRocket(vehicle, velocity)) {
+        if (const std::optional<Threat> rocket = IncomingRocket(*boss, vehicle, velocity)) {
             using Form = PlayerControl::VehicleType;
             // A car cannot go down through the road; only a drill in a mound or a plane
             // with room below can get under a rocket.

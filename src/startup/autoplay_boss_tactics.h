@@ -30,7 +30,8 @@ private:
         float heightAbove = 0;
         float arrivesAt = 0;
     };
-    static std::optional<Threat> IncomingRocket(const PlayerControl& vehicle, const engine::Vector3& velocity);
+    static std::optional<Threat> IncomingRocket(const HelicopterComponent& boss, const PlayerControl& vehicle,
+                                                const engine::Vector3& velocity);
     // Holds the drag at share of the vehicle's longest drag (up when positive).
     static void Hold(const PlayerControl& vehicle, AutoplayHand& hand, float share);
 

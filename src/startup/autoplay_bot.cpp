@@ -124,19 +124,35 @@ void AutoplayBot::OnComplete(EnumLevelResult result) {
     if (levels && finished_ >= *levels) lastResultAt_ = static_cast<double>(engine::Time::time());
 }
 
+AutoplayBot::Screen AutoplayBot::ScreenOf(Window& window) const {
+    for (const KnownWindow& known : knownWindows_) {
+        if (known.window.Get() == &window) return known.screen;
+    }
+    Screen screen = Screen::Other;
+    if (dynamic_cast<const MainWindow*>(&window)) screen = Screen::Main;
+    if (dynamic_cast<const WinWindow*>(&window)) screen = Screen::Win;
+    if (dynamic_cast<const ItemRewardWindow*>(&window)) screen = Screen::ItemReward;
+    if (dynamic_cast<const LoseWindow*>(&window)) screen = Screen::Lose;
+    std::erase_if(knownWindows_, [](const KnownWindow& known) { return !known.window; });
+    knownWindows_.push_back({&window, screen});
+    return screen;
+}
+
 engine::Button* AutoplayBot::ButtonToPress() const {
     // The screens above the one that waits for the player (the coin counter, say) only
     // show things; the bot looks through them as a player does.
     const auto& visible = G::Instance()->Windows()->GetVisibleStack();
     for (auto window = visible.rbegin(); window != visible.rend(); ++window) {
-        const Window* shown = window->Get();
+        Window* shown = window->Get();
+        if (!shown) continue;
         engine::Button* button = nullptr;
-        if (const auto* main = dynamic_cast<const MainWindow*>(shown)) button = main->_playButton.Get();
-        if (const auto* win = dynamic_cast<const WinWindow*>(shown)) button = SkipOf(win->_rewardButtonsSection.Get());
-        // A full level-reward bar offers its item: the bot takes it, as a player would.
-        if (const auto* reward = dynamic_cast<const ItemRewardWindow*>(shown)) button = TakeOf(*reward);
-        if (const auto* lose = dynamic_cast<const LoseWindow*>(shown)) {
-            button = SkipOf(lose->_rewardButtonsSection.Get());
+        switch (ScreenOf(*shown)) {
+            case Screen::Main: button = static_cast<const MainWindow*>(shown)->_playButton.Get(); break;
+            case Screen::Win: button = SkipOf(static_cast<const WinWindow*>(shown)->_rewardButtonsSection.Get()); break;
+            // A full level-reward bar offers its item: the bot takes it, as a player would.
+            case Screen::ItemReward: button = TakeOf(*static_cast<const ItemRewardWindow*>(shown)); break;
+            case Screen::Lose: button = SkipOf(static_cast<const LoseWindow*>(shown)->_rewardButtonsSection.Get()); break;
+            case Screen::Other: break;
         }
         if (button) return CanPress(button) ? button : nullptr;
     }

@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/level_result.h"
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "startup/autoplay_hand.h"
 #include "startup/bot_driver.h"
 
@@ -22,6 +24,7 @@ class Button;
 namespace game {
 
 class GameLoop;
+class Window;
 
 class AutoplayBot : public engine::Component {
 public:
@@ -48,6 +51,14 @@ private:
     void OnLevelBroken(uint32_t id, std::string why);
     // The button the screen on top offers the player, when it can be pressed now.
     engine::Button* ButtonToPress() const;
+    // The screens whose buttons the bot presses; each window's is looked up once, as the
+    // bot looks at the screens every frame.
+    enum class Screen { Other, Main, Win, ItemReward, Lose };
+    struct KnownWindow {
+        engine::Ref<Window> window;
+        Screen screen = Screen::Other;
+    };
+    Screen ScreenOf(Window& window) const;
 
     AutoplayHand hand_;
     GameLoop* followed_ = nullptr;
@@ -60,6 +71,7 @@ private:
     // screen offers its way on (unpressed, so a last-frame screenshot shows that screen),
     // or a few seconds later if it never does.
     std::optional<double> lastResultAt_;
+    mutable std::vector<KnownWindow> knownWindows_;
 };
 
 }  // namespace game

@@ -37,9 +37,9 @@ constexpr float kDangerLookAhead = 9.0f;
 constexpr float kDangerLookRise = 0.5f;
 constexpr float kDangerLane = 0.6f;
 
-// The top of the ground below x, if there is any within depth below the vehicle.
-std::optional<engine::Vector3> GroundAt(float x, const engine::Vector3& vehicle, float depth) {
-    return GroundBelow({x, vehicle.y + kGroundProbeRise, vehicle.z}, std::max(depth, 0.0f) + kGroundProbeRise);
+// The top of the ground below the vehicle, if there is any within depth below it.
+std::optional<engine::Vector3> RoadBelow(const engine::Vector3& vehicle, float depth) {
+    return GroundBelowVehicle(vehicle, kGroundProbeRise, std::max(depth, 0.0f));
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void AutoplayDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
     // The bot flies only while it holds the drag: let go, the vehicle is on the road or
     // coming down to it, and the ground below it is the road.
     if (!roadTop_ || !hand.held()) {
-        if (const auto ground = GroundAt(position.x, position, kProbeDepth)) roadTop_ = ground->y;
+        if (const auto ground = RoadBelow(position, kProbeDepth)) roadTop_ = ground->y;
     }
     if (!roadTop_) return;
     const bool hop = vehicle.gameActive && DangerNear(position);

@@ -80,7 +80,7 @@ void NoviceDriver::Drive(const PlayerControl& vehicle, AutoplayHand& hand) {
     const engine::Vector3 position = vehicle.transform().position();
     // The road is the ground the vehicle drives on, and whatever ground below it carries
     // that road on (a slope under a jump, say); a pit below it leaves the road where it was.
-    if (const auto ground = GroundBelow(position, kRoadDepth); ground && OnScreen(*camera, *ground)) {
+    if (const auto ground = GroundBelowVehicle(position, 0, kRoadDepth); ground && OnScreen(*camera, *ground)) {
         const bool onIt = position.y - ground->y < kOnTheRoad;
         if (onIt || !roadTop_ || ground->y >= *roadTop_ - kPitDrop) roadTop_ = ground->y;
     }

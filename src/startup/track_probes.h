@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/physics/physics_types.h"
 
 namespace game {
 
@@ -16,17 +17,24 @@ inline constexpr float kPitDrop = 2.5f;
 
 // The top of the ground straight below from, if there is any within depth.
 std::optional<engine::Vector3> GroundBelow(const engine::Vector3& from, float depth);
+// The same below the vehicle at `at`, from rise above it to depth below it: the camera and
+// the vehicle look there too, and one cast answers all of them.
+std::optional<engine::Vector3> GroundBelowVehicle(const engine::Vector3& at, float rise, float depth);
 
 // Whether GroundBelow finds ground below points along a line at one height and depth,
 // asked point by point. The track's flat ground is made of unturned boxes: once a cast
 // comes down on such a box's top, every point above the inside of that top has ground
-// within the same depth, and needs no cast of its own.
+// within reach of it, and needs no cast of its own. The tops found are kept from frame to
+// frame with util/ground_below.h's KnownFlatTops (the road under the vehicle stays the
+// same box for many frames).
 class GroundAlong {
 public:
     GroundAlong(float y, float z, float depth);
     bool Below(float x);
 
 private:
+    void KeepSpanOf(const engine::Bounds& top);
+
     float y_;
     float z_;
     float depth_;

@@ -325,9 +325,10 @@ private:
         uint32_t class_id = 0;
         ensure(ctx.reader->ReadU32(class_id));
         if (!ctx.factory) [[unlikely]] ThrowNoFactory();
+        // The factory's object is new and default-constructed, which every generated
+        // constructor does by resetting it: it needs no second reset.
         std::shared_ptr<IMetaStruct> obj = ctx.factory(class_id);
         if (!obj) [[unlikely]] ThrowUnknownClass(class_id);
-        obj->reset();
         SyncFieldsOf(ctx, *obj);
         ensure(ctx.reader->EndContainer());
         return obj;

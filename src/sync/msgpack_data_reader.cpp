@@ -15,23 +15,16 @@ MsgPackDataReader::~MsgPackDataReader() = default;
 void MsgPackDataReader::reset(std::span<const uint8_t> stream) {
     stream_ = stream;
     pos_ = 0;
-    stack_.clear();
+    left_ = kTopLevelLeft;
+    enclosing_left_.clear();
     last_ = Element{};
 }
 
 void MsgPackDataReader::setPos(std::size_t pos) {
     pos_ = std::min(pos, stream_.size());
-    stack_.clear();
+    left_ = kTopLevelLeft;
+    enclosing_left_.clear();
     last_ = Element{};
-}
-
-int64_t MsgPackDataReader::ContainerEntriesLeft() const {
-    if (stack_.empty()) return 0;
-    return stack_.back().max - stack_.back().curr;
-}
-
-bool MsgPackDataReader::ContainerPositionValid() const {
-    return ContainerEntriesLeft() >= 0;
 }
 
 namespace {
@@ -274,15 +267,14 @@ MetaIoError MsgPackDataReader::BeginContainerInFull() {
         return MetaIoError::FAIL_READ;
     }
     // The enclosing container counts this one when it ends.
-    stack_.push_back({static_cast<int64_t>(last_.length) - 1, 0});
+    EnterContainer(last_.length);
     return MetaIoError::NONE;
 }
 
 MetaIoError MsgPackDataReader::EndContainerInFull() {
-    if (stack_.empty()) return MetaIoError::ARRAY_STACK_IS_EMPTY;
+    if (enclosing_left_.empty()) return MetaIoError::ARRAY_STACK_IS_EMPTY;
     SkipTrailingFields();
-    stack_.pop_back();
-    ContainerPositionMoveNext();
+    LeaveContainer();
     return MetaIoError::NONE;
 }
 

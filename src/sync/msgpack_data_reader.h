@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ public:
     // family in the forms the writer uses, where the open container has room. Anything
     // else (another form, a mismatch, the end of a container or of the data) goes the
     // general way, which gives every error its code.
-    MetaIoError ReadI32(int32_t& out) override {
+    [[gnu::always_inline]] MetaIoError ReadI32(int32_t& out) override {
         uint32_t bits = 0;
         if (TakeInteger(bits)) [[likely]] {
             out = static_cast<int32_t>(bits);
@@ -53,7 +54,7 @@ public:
         }
         return ReadI32InFull(out);
     }
-    MetaIoError ReadU32(uint32_t& out) override {
+    [[gnu::always_inline]] MetaIoError ReadU32(uint32_t& out) override {
         if (TakeInteger(out)) [[likely]] return MetaIoError::NONE;
         return ReadU32InFull(out);
     }
@@ -108,7 +109,7 @@ public:
                     last_.type = MsgPackType::FixArray;
                     last_.length = length;
                     ++pos_;
-                    stack_.push_back({static_cast<int64_t>(length) - 1, 0});
+                    EnterContainer(length);
                     return MetaIoError::NONE;
                 }
             }
@@ -122,19 +123,14 @@ public:
     }
     MetaIoError EndContainer() override {
         // Every element read: nothing to skip.
-        if (!stack_.empty() && stack_.back().curr > stack_.back().max) [[likely]] {
-            stack_.pop_back();
-            ContainerPositionMoveNext();
+        if (left_ <= 0 && !enclosing_left_.empty()) [[likely]] {
+            LeaveContainer();
             return MetaIoError::NONE;
         }
         return EndContainerInFull();
     }
 
 private:
-    struct ContainerPosition {
-        int64_t max;   // element count minus one
-        int64_t curr;  // index of the next element
-    };
     // The header of one element; texts and containers are followed by their content.
     struct Element {
         MsgPackType type = MsgPackType::PositiveFixNum;
@@ -143,16 +139,28 @@ private:
         double number = 0;    // floats
     };
 
-    int64_t ContainerEntriesLeft() const;
-    bool ContainerPositionValid() const;
-    void ContainerPositionMoveNext() {
-        if (!stack_.empty()) ++stack_.back().curr;
+    // Elements left in the open container after the next one (-1: none left, the next
+    // read is past its end); 0 at the top level.
+    int64_t ContainerEntriesLeft() const { return enclosing_left_.empty() ? 0 : left_ - 1; }
+    // Whether the open container, if any, has an element left.
+    bool ContainerPositionValid() const { return left_ > 0; }
+    // Counts one element of the open container (nothing that shows at the top level).
+    void ContainerPositionMoveNext() { --left_; }
+    void EnterContainer(uint32_t length) {
+        enclosing_left_.push_back(left_);
+        left_ = length;
+    }
+    // Closes the open container and counts it as one element of its parent.
+    void LeaveContainer() {
+        left_ = enclosing_left_.back();
+        enclosing_left_.pop_back();
+        ContainerPositionMoveNext();
     }
 
     // Whether an element may be read here: the data goes on, and the open container, if
     // any, has one left.
     bool CanTakeElement() const {
-        return pos_ < stream_.size() && (stack_.empty() || stack_.back().curr <= stack_.back().max);
+        return pos_ < stream_.size() && left_ > 0;
     }
     const char* Cursor() const { return reinterpret_cast<const char*>(stream_.data()) + pos_; }
     // Counts the element of type that ends at end.
@@ -163,7 +171,7 @@ private:
     }
     // The common case of an integer read: a whole integer of a form up to 32 bits, kept
     // as the general reads keep it (signed forms sign-extended).
-    bool TakeInteger(uint32_t& bits) {
+    [[gnu::always_inline]] bool TakeInteger(uint32_t& bits) {
         if (!CanTakeElement()) [[unlikely]] return false;
         const char* cursor = Cursor();
         const auto prefix = static_cast<uint8_t>(*cursor);
@@ -241,7 +249,12 @@ private:
 
     std::span<const uint8_t> stream_;
     std::size_t pos_ = 0;
-    std::vector<ContainerPosition> stack_;
+    // The open containers: how many elements the innermost one has left, kept apart as
+    // every element counts against it, and the counts of the enclosing ones. The top
+    // level's count is too large ever to run out, each element taking at least a byte.
+    static constexpr int64_t kTopLevelLeft = std::numeric_limits<int64_t>::max();
+    int64_t left_ = kTopLevelLeft;
+    std::vector<int64_t> enclosing_left_;
     Element last_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -56,11 +57,13 @@ public:
     MetaIoError WriteFloat(float value) override {
         // msgpack-c's pack_float writes a float with an integral value as an integer, as
         // wide as int64, which is not a float32 and which the reader refuses: the float32
-        // element is put together here: the prefix, then the bits big-endian.
-        const auto bits = std::bit_cast<uint32_t>(value);
-        const char element[5] = {static_cast<char>(0xca), static_cast<char>(bits >> 24),
-                                 static_cast<char>(bits >> 16), static_cast<char>(bits >> 8),
-                                 static_cast<char>(bits)};
+        // element is put together here as the packer puts its own: the prefix, then the
+        // bits big-endian as one value.
+        uint32_t bits = std::bit_cast<uint32_t>(value);
+        if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap32(bits);
+        char element[5];
+        element[0] = static_cast<char>(0xca);
+        std::memcpy(element + 1, &bits, sizeof bits);
         stream_->write(element, sizeof element);
         return decSpace();
     }

@@ -5,10 +5,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/templates/component_registry.h"
+#include "util/live_list.h"
 #include "vehicle/health_component.h"
 #include "vehicle/track_effects.h"
 
 namespace game {
+
+void Mine::Awake() { LiveList<Mine>::Add(*this); }
+void Mine::OnDestroy() { LiveList<Mine>::Remove(*this); }
 
 void Mine::OnTriggerEnter(engine::Collider& other) {
     if (!engine::LayerMask::GetMask("Car", "NotCar").Contains(other.gameObject()->layer())) return;

@@ -17,6 +17,8 @@ public:
     engine::Vector3 _boomRotation{0, 0, 0};  // Euler degrees of the explosion effect
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
 };
 

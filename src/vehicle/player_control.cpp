@@ -12,7 +12,9 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/templates/component_registry.h"
 #include "engine/tween/tweens.h"
+#include "util/ground_below.h"
 #include "util/log.h"
+#include "util/sweep_bounds.h"
 #include "vehicle/drag_stick.h"
 #include "vehicle/health_component.h"
 
@@ -24,6 +26,8 @@ using engine::Vector3;
 
 constexpr float kObstacleProbeLength = 5;
 constexpr float kForcedDrillSeconds = 0.5f;
+// Ground within this far below the car lets it dig in.
+constexpr float kGroundedDepth = 2;
 // The speed factor comes back at this rate after a knock-back.
 constexpr float kForceRecoveryPerSecond = 0.8f;
 constexpr float kReleaseSeconds = 1;
@@ -118,7 +122,12 @@ void PlayerControl::Update() {
 }
 
 void PlayerControl::ProbeObstacle() {
-    if (engine::Physics::Raycast(transform().position(), transform().right(), kObstacleProbeLength, mask)) {
+    // Obstacles are few: mostly no bounds lie along the probe, and the ray is not needed.
+    const Vector3 from = transform().position();
+    const Vector3 ahead = transform().right();
+    const auto triggers = engine::QueryTriggerInteraction::UseGlobal;
+    if (SphereSweepMayHit(from, 0, ahead, kObstacleProbeLength, mask, triggers) &&
+        engine::Physics::Raycast(from, ahead, kObstacleProbeLength, mask, triggers)) {
         drelFormCount = kForcedDrillSeconds;
     }
 }
@@ -250,7 +259,8 @@ void PlayerControl::StopMotion() const { rigidbody->SetVelocity({0, 0, 0}); }
 void PlayerControl::LevelOut() { transform().SetLocalRotation(engine::EulerDegrees(freezeRotX, freezeRotY, 0)); }
 
 void PlayerControl::SetCar() {
-    onGround = engine::Physics::Raycast(transform().position(), {0, -1, 0}, 2, engine::LayerMask::GetMask("Ground"));
+    engine::RaycastHit ground;
+    onGround = RaycastDownFrom(transform().position(), 0, kGroundedDepth, engine::LayerMask::GetMask("Ground"), ground);
     if (ShowForcedDrill() || ModelActive(CAR_MODEL)) return;
     Poof();
     type_ = VehicleType::CAR;

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics.h"
+#include "util/sweep_bounds.h"
 
 namespace game {
 namespace {
@@ -73,9 +74,12 @@ Vector3 WallStop::Limit(const Vector3& to) const {
 
     // A sphere as high as the rays span, swept as far as they reach, tells first whether
     // any ground is in their way at all; mostly none is, and one query is cheaper than three.
+    // Cheaper still: where no ground's bounds reach into the box around the sweep (the car
+    // on a flat road, a plane in the air), the sphere can meet nothing.
     engine::RaycastHit near;
     const float radius = std::min({rise, halfExtents.x, halfExtents.z});
-    if (!engine::Physics::SphereCast(centre, radius, direction, near, reach + distance, ground,
+    if (!SphereSweepMayHit(centre, radius, direction, reach + distance, ground, engine::QueryTriggerInteraction::Ignore) ||
+        !engine::Physics::SphereCast(centre, radius, direction, near, reach + distance, ground,
                                      engine::QueryTriggerInteraction::Ignore)) {
         return to;
     }

@@ -31,6 +31,15 @@ inline btTransform ToBullet(const Vector3& position, const Quaternion& rotation)
 inline constexpr int kColliderTag = 1;
 inline constexpr int kBodyTag = 2;
 
+// Static colliders and bodies held still (kinematic or marked static) sleep in Bullet:
+// it then neither updates their bounds nor tests them against other sleepers. A move, or
+// joining the world, wakes them for the next step.
+struct Wakefulness {
+    bool listed = false;          // in the world's list of awake sleepers
+    bool movedSinceStep = false;  // moved or joined since the last step began
+    bool settled = false;         // a kinematic body had a still step, so Bullet took its speed to zero
+};
+
 // Each entry watches its transform, and lists itself as moved with its world when told.
 struct ColliderEntry final : PlacementWatcher {
     void PlacementChanged(PlacementChange change) override;
@@ -44,10 +53,9 @@ struct ColliderEntry final : PlacementWatcher {
     bool markedStatic = false;
     BodyEntry* body = nullptr;  // the body this collider moves with
     int childIndex = -1;        // place among the body's solid shapes
-    bool awake = false;         // a static collider moved this step and is tested against sleepers
     bool listedMoved = false;   // in the world's list of colliders to sync
     bool listedTurnOnly = false;  // and all it did since was turn in place
-    uint64_t movedInSync = 0;   // the last sync that found it moved
+    Wakefulness wake;           // of a static collider
     size_t listIndex = 0;       // place in the world's list of standalone colliders
 
     std::unique_ptr<btTriangleMesh> triangles;  // owned by the mesh shape below
@@ -70,6 +78,7 @@ struct BodyEntry final : PlacementWatcher {
     WorldState* world = nullptr;
     bool markedStatic = false;
     bool listedMoved = false;  // in the world's list of bodies to sync
+    Wakefulness wake;          // while Bullet holds it still
     size_t listIndex = 0;
     std::unique_ptr<btCompoundShape> compound;  // used unless one centred shape on the body's object
     std::unique_ptr<btRigidBody> body;

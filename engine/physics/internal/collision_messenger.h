@@ -2,6 +2,8 @@
 // Internal to engine/physics: delivers trigger and contact messages to every component
 // of a collider's object and of the object holding its rigid body.
 
+#include "engine/core/component_class.h"
+
 namespace engine {
 
 class Collider;
@@ -18,7 +20,7 @@ public:
 
 private:
     template <class Call>
-    static void Send(Collider& self, GameObject* bodyObject, Call call);
+    static void Send(Collider& self, GameObject* bodyObject, MessageHook hook, Call call);
 };
 
 }  // namespace engine

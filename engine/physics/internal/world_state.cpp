@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/internal/placement_watch.h"
@@ -81,13 +82,22 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     return !single0 || !single1 || state->ShapesMayTouch(*single0, *single1);
 }
 
+void DynamicsWorld::updateAabbs() {
+    // In the order of Bullet's own list, so the broadphase meets the updates as it would.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->isActive() && object->getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+            !object->isStaticOrKinematicObject()) {
+            updateSingleAabb(object);
+        }
+    }
+}
+
 WorldState::WorldState() {
     filter.state = this;
     world.getPairCache()->setOverlapFilterCallback(&filter);
     // A trigger box over the track's boxes asks only whether they overlap.
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxBoxAlgorithms);
-    // Static colliders update their bounds when they move; the rest Bullet updates.
-    world.setForceUpdateAllAabbs(false);
     world.setGravity(ToBullet(gravity));
     const LayerTable& table = LayerTable::Active();
     for (int i = 0; i < kLayerCount; ++i) collides[static_cast<size_t>(i)] = table.CollisionMask(i);
@@ -176,25 +186,29 @@ void WorldState::Attach(ColliderEntry& entry, bool rebuildBody) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         object->setActivationState(DISABLE_DEACTIVATION);
     } else {
-        // Static colliders sleep: Bullet then neither updates their bounds nor tests
-        // them against sleeping bodies.
+        // Static colliders sleep but for the steps after they join or move.
         flags |= btCollisionObject::CF_STATIC_OBJECT;
         object->setActivationState(ISLAND_SLEEPING);
-        entry.awake = false;
     }
     object->setCollisionFlags(flags);
     object->setWorldTransform(ToBullet(entry.position, entry.rotation) * entry.offset);
-    world.addCollisionObject(object.get(), FilterBits(1u << entry.layer),
-                             FilterBits(collides[static_cast<size_t>(entry.layer)]));
     entry.object = std::move(object);
     entry.listIndex = standalone.size();
     standalone.push_back(&entry);
+    AddToWorld(entry);
+}
+
+void WorldState::AddToWorld(ColliderEntry& entry) {
+    world.addCollisionObject(entry.object.get(), FilterBits(1u << entry.layer),
+                             FilterBits(collides[static_cast<size_t>(entry.layer)]));
+    // Its pairs are new: they are tested once even against sleepers.
+    if (!entry.body) WakeForStep(entry);
 }
 
 void WorldState::Detach(ColliderEntry& entry) {
-    if (entry.awake) {
+    if (entry.wake.listed) {
         std::erase(awakeStatics, &entry);
-        entry.awake = false;
+        entry.wake = {};
     }
     if (entry.object) {
         world.removeCollisionObject(entry.object.get());
@@ -249,6 +263,7 @@ void WorldState::RemoveBody(Rigidbody& rigidbody) {
     world.removeRigidBody(entry->body.get());
     SwapRemove(bodyList, entry);
     Unlist(*entry);
+    if (entry->wake.listed) std::erase(awakeStillBodies, entry);
     PlacementWatch::Remove(rigidbody.transform(), *entry);
     rigidbody.entry_ = nullptr;
     while (entry->compound->getNumChildShapes() > 0) {
@@ -337,13 +352,13 @@ void WorldState::RebuildBody(BodyEntry& entry) {
     body.setDeactivationTime(0);
     world.addRigidBody(&body, FilterBits(group), FilterBits(mask));
     if (!rigidbody.useGravity()) body.setGravity(btVector3(0, 0, 0));
+    if (still) WakeForStep(entry);
 }
 
 void WorldState::Refilter(ColliderEntry& entry) {
     if (entry.object) {
         world.removeCollisionObject(entry.object.get());
-        world.addCollisionObject(entry.object.get(), FilterBits(1u << entry.layer),
-                                 FilterBits(collides[static_cast<size_t>(entry.layer)]));
+        AddToWorld(entry);
     } else if (entry.body) {
         RebuildBody(*entry.body);
     }
@@ -377,6 +392,9 @@ void WorldState::Unlist(BodyEntry& entry) {
 }
 
 void WorldState::SyncTransforms() {
+    // Queries sync too, mostly with nothing moved since: then there is nothing to read,
+    // and no watcher of this world has heard anything this round.
+    if (movedColliders.empty() && movedBodies.empty() && awakeStatics.empty()) return;
     // A change made from here on is heard again and listed for the next sync.
     PlacementWatch::NewRound();
     ++syncCount;
@@ -414,30 +432,17 @@ void WorldState::SyncTransforms() {
             BuildShape(entry, entry.body != nullptr);
             entry.object->setCollisionShape(entry.shape.get());
             entry.object->setWorldTransform(ToBullet(position, rotation) * entry.offset);
-            world.addCollisionObject(entry.object.get(), FilterBits(1u << entry.layer),
-                                     FilterBits(collides[static_cast<size_t>(entry.layer)]));
+            AddToWorld(entry);
         } else if (moved) {
             entry.position = position;
             entry.rotation = rotation;
             entry.object->setWorldTransform(ToBullet(position, rotation) * entry.offset);
             world.updateSingleAabb(entry.object.get());
         }
-        if (entry.body || !moved) continue;
-        // A static collider that moves is tested against sleeping bodies for that step.
-        entry.movedInSync = syncCount;
-        if (!entry.awake) {
-            entry.awake = true;
-            entry.object->setActivationState(ACTIVE_TAG);
-            awakeStatics.push_back(&entry);
-        }
+        // A static collider that moves is tested against sleeping bodies at the next step.
+        if (!entry.body && moved) WakeForStep(entry);
     }
     syncingColliders.clear();
-    std::erase_if(awakeStatics, [this](ColliderEntry* entry) {
-        if (entry->movedInSync == syncCount) return false;
-        entry->awake = false;
-        entry->object->setActivationState(ISLAND_SLEEPING);
-        return true;
-    });
 
     for (BodyEntry* listed : syncingBodies) {
         BodyEntry& entry = *listed;
@@ -480,13 +485,53 @@ void WorldState::SyncTransforms() {
         // A kinematic body keeps its previous pose as the interpolation start, from
         // which Bullet derives the velocity it pushes with.
         body.setWorldTransform(pose);
-        if (!body.isKinematicObject()) {
+        if (body.isKinematicObject()) {
+            WakeForStep(entry);
+        } else {
             body.setInterpolationWorldTransform(pose);
             body.activate(true);
         }
         world.updateSingleAabb(&body);
     }
     syncingBodies.clear();
+}
+
+void WorldState::WakeForStep(ColliderEntry& entry) {
+    entry.wake.movedSinceStep = true;
+    if (entry.wake.listed) return;
+    entry.wake.listed = true;
+    entry.object->setActivationState(ACTIVE_TAG);
+    awakeStatics.push_back(&entry);
+}
+
+void WorldState::WakeForStep(BodyEntry& entry) {
+    entry.wake.movedSinceStep = true;
+    entry.wake.settled = false;
+    btRigidBody& body = *entry.body;
+    if (body.getActivationState() == ISLAND_SLEEPING) body.forceActivationState(DISABLE_DEACTIVATION);
+    if (entry.wake.listed) return;
+    entry.wake.listed = true;
+    awakeStillBodies.push_back(&entry);
+}
+
+void WorldState::SettleSleepers() {
+    std::erase_if(awakeStatics, [](ColliderEntry* entry) {
+        if (std::exchange(entry->wake.movedSinceStep, false)) return false;
+        entry->wake.listed = false;
+        entry->object->setActivationState(ISLAND_SLEEPING);
+        return true;
+    });
+    std::erase_if(awakeStillBodies, [](BodyEntry* entry) {
+        btRigidBody& body = *entry->body;
+        // A body that became dynamic sleeps by Bullet's own rules.
+        if (body.isKinematicObject() && (std::exchange(entry->wake.movedSinceStep, false) ||
+                                         !std::exchange(entry->wake.settled, true))) {
+            return false;
+        }
+        if (body.isKinematicObject()) body.forceActivationState(ISLAND_SLEEPING);
+        entry->wake = {};
+        return true;
+    });
 }
 
 void WorldState::WriteBackBodies() {

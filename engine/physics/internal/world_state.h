@@ -29,6 +29,15 @@ struct PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet's world, with the bounds split between the sync and the step: the sync updates
+// the bounds of whatever it moves (static colliders, triggers on bodies, kinematic
+// bodies), so the step updates only the bodies it moves itself.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void updateAabbs() override;
+};
+
 // Two colliders that touch (or overlap, for triggers) as of the last step.
 struct PairState {
     Ref<Collider> a;  // the one with the smaller id
@@ -66,7 +75,7 @@ struct WorldState {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
     PhysicsWorld* owner = nullptr;
 
@@ -80,11 +89,12 @@ struct WorldState {
     uint32_t nextId = 1;
     uint64_t stepCount = 0;
     uint64_t syncCount = 0;
-    // What moved since the last sync, in the order heard, and the static colliders that
-    // moved at the last sync (awake until a sync finds them still).
+    // What moved since the last sync, in the order heard, and the sleepers awake for
+    // this step (static colliders and still-held bodies that moved since the last).
     std::vector<ColliderEntry*> movedColliders;
     std::vector<BodyEntry*> movedBodies;
     std::vector<ColliderEntry*> awakeStatics;
+    std::vector<BodyEntry*> awakeStillBodies;
     std::vector<ColliderEntry*> syncingColliders;  // kept between syncs for their storage
     std::vector<BodyEntry*> syncingBodies;
     bool queriesHitTriggers = true;
@@ -116,6 +126,8 @@ struct WorldState {
     // Puts a collider's object (or its body) back with fresh collision filters; Bullet
     // then finds its pairs again.
     void Refilter(ColliderEntry& entry);
+    // Puts a collider's own object into Bullet with its layer's filter.
+    void AddToWorld(ColliderEntry& entry);
     // Brings Bullet up to date with the transforms and layers of what moved since the
     // last sync. Steps and queries both call it; with nothing moved it costs nothing.
     void SyncTransforms();
@@ -124,6 +136,13 @@ struct WorldState {
     void Unlist(ColliderEntry& entry);
     void Unlist(BodyEntry& entry);
     void WriteBackBodies();
+    // A static collider or a still-held body moved or joined: it is tested against
+    // sleepers at the next step.
+    void WakeForStep(ColliderEntry& entry);
+    void WakeForStep(BodyEntry& entry);
+    // At the start of a step: what has not moved since the last one goes back to sleep
+    // (a kinematic body after one still step, which brings Bullet's speed of it to zero).
+    void SettleSleepers();
 
     // --- messages (world_events.cpp) ---
     void CollectContacts();

@@ -2,7 +2,9 @@
 // after the one that started the work, however fast or slow the worker is.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -65,6 +67,23 @@ TEST_F(LockstepTest, ResultsArriveOnTheSameFrameWhateverTheWorkersTiming) {
     EXPECT_EQ(runs[0][2] - runs[0][1], 10);
     EXPECT_EQ(runs[1][0] - runs[0][0], 500);  // the second run started five frames later
     EXPECT_EQ(runs[1][2] - runs[0][2], 500);
+}
+
+TEST_F(LockstepTest, ADetachedJobIsNeverHeldNorWaitedFor) {
+    std::promise<void> go;
+    std::shared_future<void> started = go.get_future().share();
+    std::atomic<bool> finished{false};
+    engine::TaskPool::RunDetached([started, &finished]() noexcept {
+        started.wait_for(5s);
+        finished = true;
+    });
+    // A frame start neither hands anything on nor waits for the job.
+    EXPECT_EQ(engine::TaskPool::ReleaseDue(), 0u);
+    EXPECT_EQ(engine::TaskPool::ReleaseDue(), 0u);
+    EXPECT_EQ(engine::TaskPool::ReleaseAll(), 0u);
+    EXPECT_FALSE(finished);
+    go.set_value();
+    while (!finished) std::this_thread::sleep_for(1ms);
 }
 
 TEST_F(LockstepTest, WaitingOnTheMainThreadHandsTheResultOnAtOnce) {

@@ -81,6 +81,57 @@ TEST_F(QueryTest, SphereCastStopsWhereTheSphereFirstTouches) {
     EXPECT_THROW(Physics::SphereCast({0, 0, 0}, -1, {1, 0, 0}, hit), std::invalid_argument);
 }
 
+TEST_F(QueryTest, CastsFindEachShapeOfABodyOnItsOwnLayer) {
+    // A turned body with boxes ahead of and behind its centre and a ball above it, each
+    // on a child object of its own layer: the casts meet the parts where the turn put them.
+    GameObject* body = GameObject::Create("Body");
+    body->transform().SetPosition({0, 0, 20});
+    body->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)));
+    Body(body, false, false);
+    const auto part = [&](const char* name, Vector3 at, int layer) {
+        GameObject* object = GameObject::Create(name, &body->transform());
+        object->transform().SetLocalPosition(at);
+        object->SetLayer(layer);
+        return object;
+    };
+    part("Front", {0, 0, 2}, 5)->AddComponent<engine::BoxCollider>();
+    part("Back", {0, 0, -2}, 6)->AddComponent<engine::BoxCollider>();
+    part("Top", {0, 2, 0}, 7)->AddComponent<engine::SphereCollider>();
+    // Level along -x through the boxes, or straight down onto the ball.
+    const engine::Ray along({10, 0, 20}, {-1, 0, 0});
+    const engine::Ray down({0, 10, 20}, {0, -1, 0});
+    struct Case {
+        const engine::Ray& ray;
+        float radius;
+        uint32_t mask;
+        const char* expected;  // null: no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {along, 0, engine::kAllLayers, "Front", 7.5f},      {along, 0, ~(1u << 5), "Back", 11.5f},
+        {along, 0.25f, engine::kAllLayers, "Front", 7.25f}, {along, 0.25f, ~(1u << 5), "Back", 11.25f},
+        {down, 0, engine::kAllLayers, "Top", 7.5f},         {down, 0.25f, engine::kAllLayers, "Top", 7.25f},
+        {down, 0, ~(1u << 7), nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ray.origin.y << " " << c.radius << " " << c.mask);
+        RaycastHit hit;
+        const bool found =
+            Physics::SphereCast(c.ray.origin, c.radius, c.ray.direction, hit, engine::kInfinity, c.mask);
+        if (!found || !c.expected) {
+            EXPECT_EQ(found, c.expected != nullptr);
+            continue;
+        }
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 2e-3f);
+        EXPECT_NEAR(glm::dot(hit.normal, -c.ray.direction), 1.0f, 1e-3f);
+    }
+    const auto hits = Physics::RaycastAll(along);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->gameObject()->name(), "Front");
+    EXPECT_EQ(hits[1].collider->gameObject()->name(), "Back");
+}
+
 TEST_F(QueryTest, SphereCastIntoABufferFillsUpToItsSize) {
     RaycastHit one[1];
     RaycastHit four[4];

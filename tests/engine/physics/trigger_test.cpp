@@ -198,3 +198,64 @@ TEST_F(PhysicsTest, ABodyAsleepInATriggerStaysInsideUntilItMovesOut) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string>* g_heard = nullptr;
+
+// Listeners that override some of the messages, in the ways a class may override.
+class HearsEnters : public engine::Component {
+public:
+    void OnTriggerEnter(engine::Collider&) override { g_heard->push_back("HearsEnters.Enter"); }
+};
+class InheritsEnters final : public HearsEnters {};
+class HearsExitsPrivately final : public engine::Component {
+private:
+    void OnTriggerExit(engine::Collider&) override { g_heard->push_back("HearsExitsPrivately.Exit"); }
+};
+class HearsStays final : public engine::Component {
+public:
+    void OnTriggerStay(engine::Collider&) override { g_heard->push_back("HearsStays.Stay"); }
+};
+
+TEST_F(PhysicsTest, EveryComponentThatOverridesAMessageHearsIt) {
+    std::vector<std::string> heard;
+    g_heard = &heard;
+    Box("Gate", {0, 0, 0}, {2, 2, 2}, true);
+    GameObject* ball = Ball("Ball", {-2.05f, 0, 0});
+    Body(ball, true);
+    ball->AddComponent<Mover>(Vector3{1, 0, 0});
+    ball->AddComponent<HearsEnters>();
+    ball->AddComponent<InheritsEnters>();
+    ball->AddComponent<HearsExitsPrivately>();
+    // Made without MakeComponent, so the engine cannot tell what it overrides.
+    ball->AddComponent(std::make_unique<HearsStays>());
+    Steps(5);  // x runs -1.05 .. 2.95: inside for three steps
+    g_heard = nullptr;
+    EXPECT_EQ(heard, (std::vector<std::string>{"HearsEnters.Enter", "HearsEnters.Enter", "HearsStays.Stay",
+                                               "HearsStays.Stay", "HearsExitsPrivately.Exit"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ATriggerCarriedByAFallingBodyMeetsTheGroundItLandsOn) {
+    // Bullet moves the body; the trigger only follows through its transform, so its bounds
+    // must follow too, or the ground is never paired with it.
+    Box("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* crate = Box("Crate", {0, 3, 0});
+    Body(crate);
+    GameObject* sensor = GameObject::Create("Sensor", &crate->transform());
+    auto* box = sensor->AddComponent<engine::BoxCollider>();
+    box->SetSize({1.2f, 1.2f, 1.2f});
+    box->SetIsTrigger(true);
+    ASSERT_EQ(box->attachedRigidbody(), crate->GetComponent<engine::Rigidbody>());
+    auto* sensorLog = Listen(sensor, "sensor");
+    Steps(100);
+    EXPECT_EQ(sensorLog->Count("Enter"), 1);
+    EXPECT_GT(sensorLog->Count("Stay"), 50);
+    EXPECT_EQ(sensorLog->Count("Exit"), 0);
+}
+
+}  // namespace

@@ -131,6 +131,25 @@ TEST_F(ResourceTest, ANewRootDropsWhatWasLoaded) {
     EXPECT_EQ(copy->GetComponent<TestProbe>()->label, "player");
 }
 
+TEST_F(ResourceTest, WhatWasLoadedStaysUntilTheRootIsSetAgain) {
+    engine_test::TempDir root;
+    engine_test::WriteText(root.Path() / "Note.txt", "first");
+    Resources::SetRoot(root.Path());
+    const TextAsset* note = Resources::Load<TextAsset>("Note");
+    ASSERT_NE(note, nullptr);
+    // A file once loaded is read again only under a new root, so a change on disk
+    // never swaps what a running game holds.
+    engine_test::WriteText(root.Path() / "Note.txt", "second");
+    EXPECT_EQ(Resources::Load<TextAsset>("Note"), note);
+    EXPECT_EQ(note->text(), "first");
+    Resources::SetRoot(root.Path());
+    EXPECT_EQ(Resources::Load<TextAsset>("Note")->text(), "second");
+    std::filesystem::remove(root.Path() / "Note.txt");
+    Resources::SetRoot(root.Path());
+    EXPECT_EQ(Resources::Load<TextAsset>("Note"), nullptr);
+    Resources::SetRoot(FixtureResources());
+}
+
 TEST_F(ResourceTest, LoadAsyncGivesWhatLoadGives) {
     auto car = Resources::LoadAsync<GameObject>("Cars/Car");
     auto probe = Resources::LoadAsync<TestProbe>("Cars/Car");

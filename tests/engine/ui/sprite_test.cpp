@@ -88,6 +88,23 @@ TEST_F(SpriteTest, ShapesAreWhiteWithSoftEdgesAndRoundedRectsSlice) {
     EXPECT_THROW(engine::MakeCircleSprite("Dot", 0), std::invalid_argument);
 }
 
+TEST_F(SpriteTest, AShapeDrawnAgainIsTheSamePicturesButATextureOfItsOwn) {
+    // The second of each is drawn from what the first left behind.
+    const auto first = engine::MakeRoundedRectSprite("Panel", 40, 30, 10);
+    const auto again = engine::MakeRoundedRectSprite("Other", 40, 30, 10);
+    EXPECT_EQ(again->texture()->pixels(), first->texture()->pixels());
+    EXPECT_EQ(again->texture()->name(), "Other");
+    again->texture()->SetPixel(20, 15, {0, 0, 0, 0});
+    EXPECT_EQ(first->texture()->GetPixel(20, 15), (Rgba8{255, 255, 255, 255})) << "drawing on one leaves the other";
+    EXPECT_EQ(engine::MakeRoundedRectSprite("Panel", 40, 30, 10)->texture()->GetPixel(20, 15).a, 255);
+    // Each measure has its own picture.
+    EXPECT_NE(engine::MakeRoundedRectSprite("Panel", 40, 30, 4)->texture()->pixels(), first->texture()->pixels());
+    EXPECT_NE(engine::MakeIconSprite("Cross", engine::IconShape::Cross, 32)->texture()->pixels(),
+              engine::MakeIconSprite("Check", engine::IconShape::Check, 32)->texture()->pixels());
+    EXPECT_EQ(engine::MakeCircleSprite("Dot", 8)->texture()->width(), 8);
+    EXPECT_EQ(engine::MakeCircleSprite("Dot", 16)->texture()->width(), 16);
+}
+
 TEST_F(SpriteTest, TheShippedSpritesAllLoad) {
     engine::Resources::SetRoot(std::string(TRIFORM_TEST_ASSETS) + "/Resources");
     const std::vector<Sprite*> sprites = engine::Resources::LoadAll<Sprite>("UI/Sprites");

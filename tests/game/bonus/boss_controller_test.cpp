@@ -1,7 +1,6 @@
 // The early boss: it swerves into the vehicle's lane, then grows a stage, fires, rests,
 // and grows the next one, until its stages run out.
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -57,7 +56,7 @@ public:
 
 TEST_F(BossControllerTest, StagesGrowFireAndRestInOrder) {
     std::vector<std::string> phases;
-    std::set<GameObject*> shots;
+    const std::string kCounted = "counted shot";
     std::vector<int> shotsPerPhase;
     for (int frame = 0; frame < 600; ++frame) {
         Step();
@@ -68,8 +67,12 @@ TEST_F(BossControllerTest, StagesGrowFireAndRestInOrder) {
             phases.push_back(phase);
             shotsPerPhase.push_back(0);
         }
+        // A shot is counted once and marked by name: a spent shot's memory can hold the next
+        // one, so its address says nothing.
         for (auto* shot : engine::SceneManager::Current().FindObjectsOfType<game::BulletScript>()) {
-            if (shots.insert(shot->gameObject()).second) ++shotsPerPhase.back();
+            if (shot->gameObject()->name() == kCounted) continue;
+            shot->gameObject()->SetName(kCounted);
+            ++shotsPerPhase.back();
         }
     }
     const std::vector<std::string> expected{"approach", "grow0", "fire", "rest", "grow1", "fire", "rest", "grow2", "fire", "rest", "done"};

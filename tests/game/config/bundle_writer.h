@@ -48,7 +48,9 @@ inline void Ensure(MetaIoError err) {
 }
 
 inline void AppendLittleEndian32(Bytes& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    out.insert(out.end(), bytes, bytes + 4);
 }
 
 }  // namespace detail
@@ -71,6 +73,7 @@ inline Bytes Lz4BodyOf(const Bytes& bytes, std::optional<uint32_t> claimed_lengt
                              static_cast<int>(block.size()));
     if (block_size <= 0) throw std::logic_error("LZ4 could not compress the test body");
     Bytes body;
+    body.reserve(4 + static_cast<std::size_t>(block_size));
     detail::AppendLittleEndian32(body,
                                  claimed_length.value_or(static_cast<uint32_t>(bytes.size())));
     body.insert(body.end(), block.begin(), block.begin() + block_size);
@@ -103,7 +106,11 @@ inline Bytes TableOf(const std::vector<TestRow>& rows) {
 // format byte, version, header size (the table's length unless given), table, bodies.
 inline Bytes BundleOf(const Bytes& table, const std::vector<TestRow>& rows, uint8_t format = 1,
                       std::optional<uint32_t> header_size = std::nullopt) {
-    Bytes bundle{format};
+    std::size_t size = 9 + table.size();
+    for (const TestRow& row : rows) size += row.body.size();
+    Bytes bundle;
+    bundle.reserve(size);
+    bundle.push_back(format);
     detail::AppendLittleEndian32(bundle, 7);  // the version, only logged
     detail::AppendLittleEndian32(bundle, header_size.value_or(static_cast<uint32_t>(table.size())));
     bundle.insert(bundle.end(), table.begin(), table.end());

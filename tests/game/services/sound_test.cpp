@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/audio_components.h"
+#include "engine/async/task_pool.h"
 #include "engine/audio/audio_system.h"
 #include "engine/resources/resources.h"
 #include "services/services_components.h"
@@ -184,11 +186,15 @@ TEST_F(SoundTest, ABankEntryThatDoesNotFitIsRefusedAtItsPlace) {
     std::filesystem::create_directories(root.Path() / "Main");
     engine_test::WriteText(root.Path() / "Beep.sound.json", R"({"layers": [{"frequency": 500}]})");
     engine_test::WriteText(root.Path() / "Note.txt", "not a sound");
+    engine_test::WriteText(root.Path() / "Loud.sound.json",
+                           R"({"layers": [{"amplitude": 0.7, "frequency": 431}, {"amplitude": 0.7, "frequency": 431}]})");
     const std::pair<const char*, const char*> cases[] = {
         {R"([{"name": "a", "clip": "@res:Beep", "volum": 1}])", "/components/0/sounds/0: unknown key \"volum\""},
         {R"([{"name": "a"}])", "/components/0/sounds/0: a sound entry needs"},
         {R"([{"name": "a", "clip": "@res:Note"}])", "/components/0/sounds/0/clip: the referenced resource is not"},
         {R"([{"name": "a", "clip": "@res:Beep", "loop": 1}])", "/components/0/sounds/0/loop: expected true or false"},
+        // Synthesized in the background, refused where the bank takes it.
+        {R"([{"name": "a", "clip": "@res:Loud"}])", "/components/0/sounds/0/clip: sound recipe Loud: the layers sum to"},
     };
     for (const auto& [sounds, message] : cases) {
         engine_test::WriteText(root.Path() / "Main" / "SoundsManager.prefab.json",
@@ -201,6 +207,23 @@ TEST_F(SoundTest, ABankEntryThatDoesNotFitIsRefusedAtItsPlace) {
             EXPECT_THAT(error.what(), testing::HasSubstr(message)) << sounds;
         }
     }
+}
+
+TEST_F(SoundTest, ACueAskedForBeforeItIsMadeWaitsForIt) {
+    const engine_test::TempDir root;
+    const std::string recipe = R"({"layers": [{"waveform": "saw", "frequency": 347, "duration": 0.2}]})";
+    engine_test::WriteText(root.Path() / "Slow.sound.json", recipe);
+    engine::Resources::SetRoot(root.Path());
+    engine::TaskPool::SetWorkerDelay(std::chrono::milliseconds(50));
+    const auto* asset = engine::Resources::Load<game::SoundClipAsset>("Slow");
+    ASSERT_NE(asset, nullptr);
+    const engine::ClipPtr& clip = asset->clip();
+    engine::TaskPool::SetWorkerDelay(std::chrono::milliseconds(0));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->data(), game::RenderSoundRecipe("Slow", game::ParseSoundRecipe(recipe))->data());
+    // Another root loads the same recipe as the same clip, made once.
+    engine::Resources::SetRoot(root.Path());
+    EXPECT_EQ(engine::Resources::Load<game::SoundClipAsset>("Slow")->clip(), clip);
 }
 
 TEST(SoundRecipe, FaultsNameTheirPlace) {
