@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -49,8 +50,15 @@ int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect(
 
 Matrix4 Camera::worldToLocalMatrix() const {
     const Transform& t = transform();
-    const Matrix4 pose = glm::translate(Matrix4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
-    return glm::inverse(pose);
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    PoseInverse& cached = poseInverse_;
+    if (!cached.valid || std::memcmp(&cached.position, &position, sizeof position) != 0 ||
+        std::memcmp(&cached.rotation, &rotation, sizeof rotation) != 0) {
+        const Matrix4 pose = glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(rotation);
+        cached = {position, rotation, glm::inverse(pose), true};
+    }
+    return cached.inverse;
 }
 
 Matrix4 Camera::worldToCameraMatrix() const {

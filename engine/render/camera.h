@@ -80,6 +80,15 @@ private:
     Vector2 HalfExtent() const;
 
     std::optional<float> aspectOverride_;
+    // The last pose's inverse: the HUD maps several points a frame through an unmoved
+    // camera. Keyed by the pose's exact bits, so it returns what a fresh inverse would.
+    struct PoseInverse {
+        Vector3 position{0, 0, 0};
+        Quaternion rotation{1, 0, 0, 0};
+        Matrix4 inverse{1.0f};
+        bool valid = false;
+    };
+    mutable PoseInverse poseInverse_;
 };
 
 }  // namespace engine

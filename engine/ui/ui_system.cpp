@@ -96,10 +96,13 @@ const std::vector<Canvas*>& UiSystem::RootCanvases() const {
     for (const Ref<Canvas>& canvas : canvases_) {
         if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) roots_.push_back(canvas.Get());
     }
-    const auto drawnBefore = [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); };
-    // Usually already in order: the check is cheaper than the sort's buffer.
-    if (!std::is_sorted(roots_.begin(), roots_.end(), drawnBefore)) {
-        std::stable_sort(roots_.begin(), roots_.end(), drawnBefore);
+    // A stable insertion sort: a handful of canvases, mostly in order already, and no
+    // buffer to allocate as std::stable_sort would every frame.
+    for (size_t i = 1; i < roots_.size(); ++i) {
+        Canvas* canvas = roots_[i];
+        size_t at = i;
+        for (; at > 0 && canvas->sortingOrder() < roots_[at - 1]->sortingOrder(); --at) roots_[at] = roots_[at - 1];
+        roots_[at] = canvas;
     }
     return roots_;
 }
@@ -107,7 +110,7 @@ const std::vector<Canvas*>& UiSystem::RootCanvases() const {
 void UiSystem::LayOut() {
     LayoutWatch::Settle();
     for (Canvas* canvas : RootCanvases()) canvas->LayOut(screen_);
-    // Moves from here on mark their rectangles again, even those the pass itself moved.
+    // Moves from here on are heard (and listed) again, even those the pass itself made.
     PlacementWatch::NewRound();
 }
 

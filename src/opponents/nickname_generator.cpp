@@ -27,6 +27,18 @@ std::size_t Utf16Length(const std::string& text) {
     return units;
 }
 
+// Widens drawn by the rectangle of every active object from object down, parents before
+// children, as GetComponentsInChildren would list them, without a list made every frame.
+void WidenByDrawnParts(const engine::GameObject& object, engine::Rect& drawn) {
+    if (!object.activeInHierarchy()) return;
+    object.ForEachComponent<engine::RectTransform>([&drawn](const engine::RectTransform& part) {
+        const engine::Rect rect = part.WorldRect();
+        drawn = engine::Rect::MinMax(glm::min(drawn.min(), rect.min()), glm::max(drawn.max(), rect.max()));
+    });
+    const engine::Transform& transform = object.transform();
+    for (int i = 0; i < transform.childCount(); ++i) WidenByDrawnParts(*transform.GetChild(i)->gameObject(), drawn);
+}
+
 }  // namespace
 
 void NicknameGenerator::Awake() {
@@ -84,10 +96,7 @@ void NicknameGenerator::PlaceOverAnchor(const engine::Canvas& canvas) {
 engine::Vector2 NicknameGenerator::ShiftOntoScreen(const engine::Canvas& canvas) const {
     // The plate as drawn: its own rectangle and its parts, which may reach beyond it.
     engine::Rect plate = _background->WorldRect();
-    for (const engine::RectTransform* part : _background->gameObject()->GetComponentsInChildren<engine::RectTransform>()) {
-        const engine::Rect drawn = part->WorldRect();
-        plate = engine::Rect::MinMax(glm::min(plate.min(), drawn.min()), glm::max(plate.max(), drawn.max()));
-    }
+    WidenByDrawnParts(*_background->gameObject(), plate);
     const engine::Rect screen = canvas.GetComponent<engine::RectTransform>()->WorldRect();
     const engine::Vector2 margin{kScreenMargin * canvas.scaleFactor()};
     const engine::Vector2 low = screen.min() + margin - plate.min();   // the shift that brings it in at the left or bottom

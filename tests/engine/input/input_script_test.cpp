@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/errors.h"
@@ -203,6 +204,16 @@ TEST(InputInstall, OneInputPerEngineAndNoneWithoutInstall) {
         EXPECT_THROW(Input::Current(), engine::NullReferenceException);
     }
     EXPECT_EQ(&Input::Current(), &input);
+}
+
+TEST(InputInstall, AFinishedEnginesInputIsGoneForTheEngineInItsPlace) {
+    std::optional<engine::Engine> engine;
+    engine.emplace();
+    Input::Install(*engine);
+    engine.reset();
+    engine.emplace();  // the same address: the old binding must read as absent
+    EXPECT_THROW(Input::Current(), engine::NullReferenceException);
+    EXPECT_FALSE(Input::Installed());
 }
 
 }  // namespace

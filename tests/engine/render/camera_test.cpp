@@ -101,6 +101,30 @@ TEST_F(CameraTest, EdgesOfTheViewAreTheViewportEdges) {
     ExpectNear(camera->WorldToViewportPoint({6, -3, 50}), {1, 0, 50});
 }
 
+// The camera keeps its last pose's inverse; every change of pose, its own or a parent's,
+// must give the same mapping as a camera that never mapped anything before.
+TEST_F(CameraTest, AMovedOrTurnedCameraMapsThroughItsNewPose) {
+    engine::Screen::SetSize(540, 960);
+    auto* rig = engine::GameObject::Create("Rig");
+    engine::Camera* camera = engine::GameObject::Create("Camera", &rig->transform())->AddComponent<engine::Camera>();
+    const Vector3 point{1, 2, 9};
+    const auto changes = {
+        +[](engine::Transform& self, engine::Transform&) { self.SetLocalPosition({0.5f, 0, -2}); },
+        +[](engine::Transform& self, engine::Transform&) { self.SetLocalEulerAngles({10, 20, 0}); },
+        +[](engine::Transform&, engine::Transform& parent) { parent.SetPosition({-3, 1, 0}); },
+        +[](engine::Transform&, engine::Transform& parent) { parent.SetEulerAngles({0, -40, 0}); },
+    };
+    for (auto change : changes) {
+        camera->WorldToViewportPoint(point);
+        change(camera->transform(), rig->transform());
+        auto* fresh = engine::GameObject::Create("Fresh")->AddComponent<engine::Camera>();
+        fresh->transform().SetPosition(camera->transform().position());
+        fresh->transform().SetRotation(camera->transform().rotation());
+        ExpectNear(camera->WorldToViewportPoint(point), fresh->WorldToViewportPoint(point), 1e-5f);
+        engine::GameObject::Destroy(fresh->gameObject());
+    }
+}
+
 TEST_F(CameraTest, PixelSizeComesFromTheTargetTextureOrTheScreen) {
     engine::Screen::SetSize(540, 960);
     engine::Camera* camera = MakeCamera();
