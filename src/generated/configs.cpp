@@ -29,6 +29,10 @@ void ConfBase::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfBase::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfVec3::reset() {
     x = 0.0f;
     y = 0.0f;
@@ -54,6 +58,10 @@ void ConfVec3::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfVec3::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfLevelsPattern::reset() {
     Meta::ClearList(sequence);
 }
@@ -73,6 +81,10 @@ void ConfLevelsPattern::readFields(const MsgPackReadContext& ctx) {
 
 void ConfLevelsPattern::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
+}
+
+void ConfLevelsPattern::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfLevelData::reset() {
@@ -96,6 +108,10 @@ void ConfLevelData::readFields(const MsgPackReadContext& ctx) {
 
 void ConfLevelData::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
+}
+
+void ConfLevelData::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfGameLevels::reset() {
@@ -129,6 +145,10 @@ void ConfGameLevels::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfGameLevels::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfBuffLevel::reset() {
     price = 0u;
     value = 0.0f;
@@ -150,6 +170,10 @@ void ConfBuffLevel::readFields(const MsgPackReadContext& ctx) {
 
 void ConfBuffLevel::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
+}
+
+void ConfBuffLevel::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfBuffProgression::reset() {
@@ -177,6 +201,10 @@ void ConfBuffProgression::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfBuffProgression::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfBuffPresenter::reset() {
     title = "buff";
     icon.clear();
@@ -198,6 +226,10 @@ void ConfBuffPresenter::readFields(const MsgPackReadContext& ctx) {
 
 void ConfBuffPresenter::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
+}
+
+void ConfBuffPresenter::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfBuff::reset() {
@@ -225,6 +257,10 @@ void ConfBuff::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfBuff::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfGameBuffs::reset() {
     ConfBase::reset();
     Meta::ClearList(buffs);
@@ -248,6 +284,10 @@ void ConfGameBuffs::readFields(const MsgPackReadContext& ctx) {
 void ConfGameBuffs::writeFields(const MsgPackWriteContext& ctx) {
     ConfBase::writeFields(ctx);
     syncOwnFields(ctx);
+}
+
+void ConfGameBuffs::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfLootSpawn::reset() {
@@ -277,6 +317,10 @@ void ConfLootSpawn::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfLootSpawn::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfLootItem::reset() {
     ConfBase::reset();
     prefab.clear();
@@ -300,6 +344,10 @@ void ConfLootItem::readFields(const MsgPackReadContext& ctx) {
 void ConfLootItem::writeFields(const MsgPackWriteContext& ctx) {
     ConfBase::writeFields(ctx);
     syncOwnFields(ctx);
+}
+
+void ConfLootItem::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfOpponents::reset() {
@@ -329,6 +377,10 @@ void ConfOpponents::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfOpponents::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfInventoryItem::reset() {
     ConfBase::reset();
     itemType = EnumItemType::Type2;
@@ -356,6 +408,10 @@ void ConfInventoryItem::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfInventoryItem::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfConsumable::reset() {
     ConfInventoryItem::reset();
     type = EnumConsumable::COIN;
@@ -379,6 +435,10 @@ void ConfConsumable::readFields(const MsgPackReadContext& ctx) {
 void ConfConsumable::writeFields(const MsgPackWriteContext& ctx) {
     ConfInventoryItem::writeFields(ctx);
     syncOwnFields(ctx);
+}
+
+void ConfConsumable::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfSkin::reset() {
@@ -406,6 +466,10 @@ void ConfSkin::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfSkin::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfItemAmount::reset() {
     amount = 0u;
     protoId = 0u;
@@ -429,6 +493,10 @@ void ConfItemAmount::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfItemAmount::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfShopOffer::reset() {
     price = 0u;
     Meta::Reset(itemAmount);
@@ -450,6 +518,10 @@ void ConfShopOffer::readFields(const MsgPackReadContext& ctx) {
 
 void ConfShopOffer::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
+}
+
+void ConfShopOffer::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfBaseShopItem::reset() {
@@ -483,6 +555,14 @@ void ConfBaseShopItem::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfBaseShopItem::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
+void ConfSkinShopItem::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfBaseMarketSection::reset() {
     previewPath.clear();
     shopProto = 0u;
@@ -504,6 +584,10 @@ void ConfBaseMarketSection::readFields(const MsgPackReadContext& ctx) {
 
 void ConfBaseMarketSection::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
+}
+
+void ConfBaseMarketSection::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfBaseMarket::reset() {
@@ -533,6 +617,10 @@ void ConfBaseMarket::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfBaseMarket::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfBaseShop::reset() {
     ConfBase::reset();
     shopType = EnumShopType::NONE;
@@ -560,6 +648,10 @@ void ConfBaseShop::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfBaseShop::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfLevelRewardItem::reset() {
     openPreviewIcon.clear();
     hidedPreviewIcon.clear();
@@ -585,6 +677,10 @@ void ConfLevelRewardItem::readFields(const MsgPackReadContext& ctx) {
 
 void ConfLevelRewardItem::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
+}
+
+void ConfLevelRewardItem::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfLevelItemRewards::reset() {
@@ -616,6 +712,10 @@ void ConfLevelItemRewards::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfLevelItemRewards::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfRewardItem::reset() {
     iconPath.clear();
     canMultiplie = false;
@@ -639,6 +739,10 @@ void ConfRewardItem::readFields(const MsgPackReadContext& ctx) {
 
 void ConfRewardItem::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
+}
+
+void ConfRewardItem::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfOfflineReward::reset() {
@@ -668,6 +772,10 @@ void ConfOfflineReward::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void ConfOfflineReward::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfDailyRewardItemsCollection::reset() {
     Meta::ClearList(uniqueItems);
     Meta::Reset(reserveItem);
@@ -691,6 +799,10 @@ void ConfDailyRewardItemsCollection::writeFields(const MsgPackWriteContext& ctx)
     syncOwnFields(ctx);
 }
 
+void ConfDailyRewardItemsCollection::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void ConfDailyRewardDay::reset() {
     Meta::Reset(items);
 }
@@ -710,6 +822,10 @@ void ConfDailyRewardDay::readFields(const MsgPackReadContext& ctx) {
 
 void ConfDailyRewardDay::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
+}
+
+void ConfDailyRewardDay::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 void ConfDailyReward::reset() {
@@ -735,6 +851,10 @@ void ConfDailyReward::readFields(const MsgPackReadContext& ctx) {
 void ConfDailyReward::writeFields(const MsgPackWriteContext& ctx) {
     ConfBase::writeFields(ctx);
     syncOwnFields(ctx);
+}
+
+void ConfDailyReward::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 }  // namespace game

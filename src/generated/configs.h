@@ -28,6 +28,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -51,6 +52,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -72,6 +74,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -94,6 +97,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -121,6 +125,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -144,6 +149,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -167,6 +173,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -190,6 +197,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -213,6 +221,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -235,6 +244,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -259,6 +269,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -281,6 +292,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -304,6 +316,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -326,6 +339,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -347,6 +361,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -368,6 +383,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -391,6 +407,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -415,6 +432,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -442,6 +460,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -462,6 +481,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
 };
 
 class ConfBaseMarketSection : public BaseMetaStruct {
@@ -476,6 +496,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -499,6 +520,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -522,6 +544,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -546,6 +569,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -572,6 +596,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -596,6 +621,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -619,6 +645,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -641,6 +668,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -662,6 +690,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -684,6 +713,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;

@@ -269,6 +269,10 @@ void DataGame::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void DataGame::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void DataSave::reset() {
     Meta::Reset(local);
     Meta::Reset(remote);

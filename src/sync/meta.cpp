@@ -62,6 +62,13 @@ void IMetaStruct::writeFields(const MsgPackWriteContext& ctx) {
     syncFields(MetaSyncContext::NewForWrite(*ctx.writer, ctx.opts));
 }
 
+void IMetaStruct::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::ensure(ctx.writer->BeginContainer(getFieldsCount() + 1));
+    Meta::ensure(ctx.writer->WriteU32(CLASS_ID()));
+    writeFields(ctx);
+    Meta::ensure(ctx.writer->EndContainer());
+}
+
 void Meta::SyncFieldsOf(const MetaSyncContext& ctx, IMetaStruct& v) {
     if (ctx.is_read && ctx.msgpack_reader) {
         v.readFields(MsgPackReadContext{ctx.msgpack_reader, nullptr, ctx.factory, ctx.opts});

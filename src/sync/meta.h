@@ -192,6 +192,20 @@ public:
         SyncEndList(ctx);
     }
 
+    // What a generated class's writeSelf does: the item's container, class id and fields,
+    // with the class's own constants and its fields called directly. Flattened, so that
+    // every element's write is inline however large the class; the context is copied into
+    // a local that nothing else can see, so that the writer's address stays in a register
+    // across the fields instead of being read back after every element.
+    template <MetaStruct T, MetaContext Ctx>
+    [[gnu::flatten]] static void WriteItem(const Ctx& ctx, T& v) {
+        const Ctx local = ctx;
+        ensure(local.writer->BeginContainer(T::FIELDS_COUNT + 1));
+        ensure(local.writer->WriteU32(T::STATIC_CLASS_ID));
+        v.T::writeFields(local);
+        ensure(local.writer->EndContainer());
+    }
+
     // Runs Sync on a top-level structure and returns the first error as a code instead
     // of throwing; the failure is logged through LogError.
     static MetaIoError SyncSafe(const MetaSyncContext& ctx, IMetaStruct& v,
@@ -284,19 +298,39 @@ private:
     }
     template <MetaContext Ctx, class V>
     static void SyncScalarList(const Ctx& ctx, MetaList<V>& list, MetaSyncFieldOpts opts) {
-        const int32_t count = SyncBeginList(ctx, list, opts);
-        if (count == -1) return;
-        for (int32_t i = 0; i < count; ++i) {
-            if (ctx.is_read) {
-                V element{};
-                Sync(ctx, element, opts);
-                list->push_back(std::move(element));
-            } else {
-                Sync(ctx, (*list)[static_cast<size_t>(i)], opts);
+        if constexpr (std::is_same_v<Ctx, MsgPackWriteContext>) {
+            PutScalarList(*ctx.writer, list, opts);
+            return;
+        } else {
+            const int32_t count = SyncBeginList(ctx, list, opts);
+            if (count == -1) return;
+            for (int32_t i = 0; i < count; ++i) {
+                if (ctx.is_read) {
+                    V element{};
+                    Sync(ctx, element, opts);
+                    list->push_back(std::move(element));
+                } else {
+                    Sync(ctx, (*list)[static_cast<size_t>(i)], opts);
+                }
             }
+            SyncEndList(ctx);
         }
-        SyncEndList(ctx);
     }
+    // The MessagePack writer's list: its count comes from the list itself, so the
+    // container's space is taken once rather than once per element.
+    template <class W, class V>
+    static void PutScalarList(W& writer, const MetaList<V>& list, MetaSyncFieldOpts opts) {
+        if (HasFlag(opts, MetaSyncFieldOpts::SKIP_NOT_IN_MASK)) return;
+        ensure(writer.BeginFilledContainer(list ? static_cast<int32_t>(list->size()) : 0));
+        if (list) {
+            for (const V& element : *list) Put(writer, element);
+        }
+        ensure(writer.EndContainer());
+    }
+    template <class W> static void Put(W& w, const std::string& v) { w.PutString(v); }
+    template <class W> static void Put(W& w, int32_t v) { w.PutI32(v); }
+    template <class W> static void Put(W& w, uint32_t v) { w.PutU32(v); }
+    template <class W> static void Put(W& w, float v) { w.PutFloat(v); }
     // Reads or writes v's fields: through the MessagePack endpoint itself when the
     // context has one.
     static void SyncFieldsOf(const MetaSyncContext& ctx, IMetaStruct& v);
@@ -336,10 +370,14 @@ private:
     template <MetaContext Ctx>
     static void WriteGeneric(const Ctx& ctx, IMetaStruct* v) {
         if (!v) [[unlikely]] ThrowNullStruct("Meta.SyncGeneric");
-        ensure(ctx.writer->BeginContainer(v->getFieldsCount() + 1));
-        ensure(ctx.writer->WriteU32(v->CLASS_ID()));
-        SyncFieldsOf(ctx, *v);
-        ensure(ctx.writer->EndContainer());
+        if constexpr (std::is_same_v<Ctx, MsgPackWriteContext>) {
+            v->writeSelf(ctx);
+        } else {
+            ensure(ctx.writer->BeginContainer(v->getFieldsCount() + 1));
+            ensure(ctx.writer->WriteU32(v->CLASS_ID()));
+            SyncFieldsOf(ctx, *v);
+            ensure(ctx.writer->EndContainer());
+        }
     }
     [[noreturn]] static void ThrowNullStruct(const char* operation);
     [[noreturn]] static void ThrowNoFactory();

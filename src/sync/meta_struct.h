@@ -28,6 +28,12 @@ public:
     // these too, or it would be synced as its base.
     virtual void readFields(const MsgPackReadContext& ctx);
     virtual void writeFields(const MsgPackWriteContext& ctx);
+    // Writes the structure as a polymorphic item: a container of its class id and its
+    // fields. The generated classes write it with their own constants in one call, instead
+    // of asking the count, the id and the fields one virtual call each; a class that
+    // overrides writeFields without overriding this (or CLASS_ID) below a generated class
+    // must override it too, or it would be written as that class.
+    virtual void writeSelf(const MsgPackWriteContext& ctx);
 
 protected:
     // Copies go through the concrete class, never through the interface.

@@ -30,7 +30,25 @@ public:
     // Each write puts its element in the stream, then takes one place of space; the
     // result is NO_SPACE_LEFT_IN_ARRAY when there was none. Inline: the structures'
     // MessagePack path calls them directly, once per element.
-    MetaIoError WriteI32(int32_t value) override {
+    MetaIoError WriteI32(int32_t value) override { PutI32(value); return decSpace(); }
+    MetaIoError WriteU32(uint32_t value) override { PutU32(value); return decSpace(); }
+    MetaIoError WriteFloat(float value) override { PutFloat(value); return decSpace(); }
+    MetaIoError WriteBool(bool value) override { PutBool(value); return decSpace(); }
+    MetaIoError WriteString(std::string_view value) override {
+        PutString(value);
+        return decSpace();
+    }
+    // A container of exactly len elements that the caller puts next with the Put calls
+    // below, none of which takes space: the whole container's space is taken at once.
+    // For a list the engine writes from its own count, which cannot run over.
+    MetaIoError BeginFilledContainer(int32_t len) {
+        const MetaIoError err = BeginContainer(len);
+        if (err == MetaIoError::NONE) space_ = 0;
+        return err;
+    }
+
+    // One element, without taking space (see BeginFilledContainer).
+    [[gnu::always_inline]] void PutI32(int32_t value) {
         Packer packer(*stream_);
         if (value >= -128 && value <= 127) {
             // Fixnum for -32..127, int8 below.
@@ -40,9 +58,8 @@ public:
         } else {
             packer.pack_fix_int32(value);
         }
-        return decSpace();
     }
-    MetaIoError WriteU32(uint32_t value) override {
+    [[gnu::always_inline]] void PutU32(uint32_t value) {
         Packer packer(*stream_);
         if (value <= 255) {
             // Fixnum below 128, uint8 above.
@@ -52,9 +69,8 @@ public:
         } else {
             packer.pack_fix_uint32(value);
         }
-        return decSpace();
     }
-    MetaIoError WriteFloat(float value) override {
+    [[gnu::always_inline]] void PutFloat(float value) {
         // msgpack-c's pack_float writes a float with an integral value as an integer, as
         // wide as int64, which is not a float32 and which the reader refuses: the float32
         // element is put together here as the packer puts its own: the prefix, then the
@@ -65,23 +81,20 @@ public:
         element[0] = static_cast<char>(0xca);
         std::memcpy(element + 1, &bits, sizeof bits);
         stream_->write(element, sizeof element);
-        return decSpace();
     }
-    MetaIoError WriteBool(bool value) override {
+    [[gnu::always_inline]] void PutBool(bool value) {
         Packer packer(*stream_);
         if (value) {
             packer.pack_true();
         } else {
             packer.pack_false();
         }
-        return decSpace();
     }
-    MetaIoError WriteString(std::string_view value) override {
+    [[gnu::always_inline]] void PutString(std::string_view value) {
         const auto size = static_cast<uint32_t>(value.size());
         Packer packer(*stream_);
         packer.pack_v4raw(size);
         packer.pack_v4raw_body(value.data(), size);
-        return decSpace();
     }
     // Throws std::out_of_range for a negative len.
     MetaIoError BeginContainer(int32_t len) override {

@@ -104,6 +104,8 @@ std::string ClassDeclaration(const ClassDef& cls, const Schema& schema) {
     out += "\n    uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }\n";
     out += "    int32_t getFieldsCount() const override { return FIELDS_COUNT; }\n";
     out += "    int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }\n";
+    // Even a class without fields of its own: its id and count are not its base's.
+    if (!cls.value_type) out += "    void writeSelf(const MsgPackWriteContext& ctx) override;\n";
     if (!cls.fields.empty()) {
         out += "    void reset() override;\n";
         out += "    void syncFields(const MetaSyncContext& ctx) override;\n";
@@ -182,6 +184,10 @@ std::string EmitClassesSource(const Schema& schema, const FileDef& file) {
     out += NamespaceOpen(schema);
     for (const ClassDef* cls : DeclarationOrder(schema, file)) {
         if (!cls->fields.empty()) out += ClassDefinitions(*cls, schema);
+        if (!cls->value_type) {
+            out += "\nvoid " + cls->name + "::writeSelf(const MsgPackWriteContext& ctx) {\n" +
+                   "    Meta::WriteItem(ctx, *this);\n}\n";
+        }
     }
     return out + "\n" + NamespaceClose(schema);
 }

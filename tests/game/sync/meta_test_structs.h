@@ -44,6 +44,8 @@ public:
         SampleItem::writeFields(ctx);
         syncOwnFields(ctx);
     }
+    // Written with SampleItem's id but its own fields: the engine's own way, not SampleItem's.
+    void writeSelf(const MsgPackWriteContext& ctx) override { IMetaStruct::writeSelf(ctx); }
 
 private:
     template <class Context>

@@ -159,6 +159,30 @@ TEST(MsgPackDataWriter, CountsTheSpaceOfEveryOpenContainer) {
              return w.EndContainer();
          },
          MetaIoError::NONE, Bytes({0x92, 0x90, 0xa1, 'a'})},
+        {"a filled container takes its whole space at once",
+         [](MsgPackDataWriter& w) {
+             w.BeginContainer(2);
+             w.BeginFilledContainer(2);
+             w.PutI32(-1);
+             w.PutString("b");
+             if (w.EndContainer() != MetaIoError::NONE) return MetaIoError::GENERIC;
+             if (w.WriteU32(7) != MetaIoError::NONE) return MetaIoError::GENERIC;
+             return w.EndContainer();
+         },
+         MetaIoError::NONE, Bytes({0x92, 0x92, 0xff, 0xa1, 'b', 0x07})},
+        {"a filled container leaves no space for a counted write",
+         [](MsgPackDataWriter& w) {
+             w.BeginFilledContainer(1);
+             w.PutBool(true);
+             return w.WriteBool(false);
+         },
+         MetaIoError::NO_SPACE_LEFT_IN_ARRAY, Bytes({0x91, 0xc3, 0xc2})},
+        {"a filled container needs its parent's space",
+         [](MsgPackDataWriter& w) {
+             w.WriteI32(0);
+             return w.BeginFilledContainer(1);
+         },
+         MetaIoError::NO_SPACE_LEFT_IN_ARRAY, Bytes({0x00})},
         {"the top level cannot be ended",
          [](MsgPackDataWriter& w) {
              w.BeginContainer(0);

@@ -17,6 +17,7 @@ namespace game::sample {
 class SampleItem : public BaseMetaStruct {
 public:
     static constexpr uint32_t STATIC_CLASS_ID = 230606779;  // CRC-32 of "SampleItem", 28 bits
+    static constexpr int32_t FIELDS_COUNT = 2;
 
     uint32_t id = 0;
     std::string name;
@@ -25,8 +26,9 @@ public:
     SampleItem(uint32_t id_value, std::string name_value)
         : id(id_value), name(std::move(name_value)) {}
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
-    int32_t getFieldsCount() const override { return 2; }
-    int32_t getWritableFieldsCount() const override { return 2; }
+    int32_t getFieldsCount() const override { return FIELDS_COUNT; }
+    int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override { Meta::WriteItem(ctx, *this); }
     void reset() override {
         id = 0;
         name.clear();
@@ -52,6 +54,7 @@ private:
 class SampleGem : public SampleItem {
 public:
     static constexpr uint32_t STATIC_CLASS_ID = 246574563;  // "SampleGem"
+    static constexpr int32_t FIELDS_COUNT = 5;
 
     int32_t power = 0;
     float weight = 0;
@@ -59,8 +62,9 @@ public:
 
     SampleGem() { SampleGem::reset(); }
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
-    int32_t getFieldsCount() const override { return 5; }
-    int32_t getWritableFieldsCount() const override { return 5; }
+    int32_t getFieldsCount() const override { return FIELDS_COUNT; }
+    int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override { Meta::WriteItem(ctx, *this); }
     void reset() override {
         SampleItem::reset();
         power = 0;
@@ -92,6 +96,7 @@ private:
 class SampleTool : public SampleItem {
 public:
     static constexpr uint32_t STATIC_CLASS_ID = 39246964;  // "SampleTool"
+    static constexpr int32_t FIELDS_COUNT = 6;
 
     int32_t level = 0;
     float durability = 0;
@@ -100,8 +105,9 @@ public:
 
     SampleTool() { SampleTool::reset(); }
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
-    int32_t getFieldsCount() const override { return 6; }
-    int32_t getWritableFieldsCount() const override { return 6; }
+    int32_t getFieldsCount() const override { return FIELDS_COUNT; }
+    int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override { Meta::WriteItem(ctx, *this); }
     void reset() override {
         SampleItem::reset();
         level = 0;
@@ -135,14 +141,16 @@ private:
 class SampleBag : public BaseMetaStruct {
 public:
     static constexpr uint32_t STATIC_CLASS_ID = 213943058;  // "SampleBag"
+    static constexpr int32_t FIELDS_COUNT = 2;
 
     std::string owner;
     MetaList<std::shared_ptr<SampleItem>> items = std::vector<std::shared_ptr<SampleItem>>{};
 
     SampleBag() { SampleBag::reset(); }
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
-    int32_t getFieldsCount() const override { return 2; }
-    int32_t getWritableFieldsCount() const override { return 2; }
+    int32_t getFieldsCount() const override { return FIELDS_COUNT; }
+    int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override { Meta::WriteItem(ctx, *this); }
     void reset() override {
         owner.clear();
         Meta::ClearList(items);

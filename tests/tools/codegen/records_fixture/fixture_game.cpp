@@ -27,6 +27,10 @@ void FixtureShape::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void FixtureShape::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void FixtureGame::reset() {
     name.clear();
     Meta::Reset(trail);
@@ -60,6 +64,14 @@ void FixtureGame::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
 }
 
+void FixtureGame::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
+void FixtureSquare::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
+}
+
 void FixtureHidden::reset() {
     secret = 0u;
 }
@@ -79,6 +91,10 @@ void FixtureHidden::readFields(const MsgPackReadContext& ctx) {
 
 void FixtureHidden::writeFields(const MsgPackWriteContext& ctx) {
     syncOwnFields(ctx);
+}
+
+void FixtureHidden::writeSelf(const MsgPackWriteContext& ctx) {
+    Meta::WriteItem(ctx, *this);
 }
 
 }  // namespace game::codegen_fixture

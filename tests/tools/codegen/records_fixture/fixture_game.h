@@ -24,6 +24,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -52,6 +53,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
@@ -71,6 +73,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
 };
 
 class FixtureHidden : public BaseMetaStruct {
@@ -83,6 +86,7 @@ public:
     uint32_t CLASS_ID() const override { return STATIC_CLASS_ID; }
     int32_t getFieldsCount() const override { return FIELDS_COUNT; }
     int32_t getWritableFieldsCount() const override { return FIELDS_COUNT; }
+    void writeSelf(const MsgPackWriteContext& ctx) override;
     void reset() override;
     void syncFields(const MetaSyncContext& ctx) override;
     void readFields(const MsgPackReadContext& ctx) override;
