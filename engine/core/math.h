@@ -24,6 +24,12 @@ inline const Quaternion kIdentityRotation{1.0f, 0.0f, 0.0f, 0.0f};
 // The rotation made of Euler angles in degrees (Z first, then X, then Y).
 Quaternion EulerDegrees(const Vector3& degrees);
 inline Quaternion EulerDegrees(float x, float y, float z) { return EulerDegrees(Vector3{x, y, z}); }
+// A turn of `degrees` about one axis (0 x, 1 y, 2 z): to the bit what EulerDegrees gives
+// for that angle alone, with one sine and cosine.
+Quaternion TurnAboutAxis(int axis, float degrees);
+// The one axis Euler angles turn about (0 x, 1 y, 2 z; 1 when all are 0), or -1 when they
+// turn about more than one.
+int SoleTurnAxis(const Vector3& degrees);
 // Euler angles in degrees, each in [0, 360), that EulerDegrees turns back into q.
 Vector3 ToEulerDegrees(const Quaternion& q);
 
