@@ -5,8 +5,8 @@
 // change marks the subtree below it, so a reading costs one matrix product at most per
 // level that moved, not a walk to the root every time.
 
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -108,7 +108,10 @@ private:
     // Equal to the bit: a -0 written over a 0 still counts as a change.
     template <class T>
     static bool SameBits(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
+        for (int i = 0; i < T::length(); ++i) {
+            if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+        }
+        return true;
     }
     std::vector<std::unique_ptr<GameObject>>* Siblings() const;
     // Called on every change of the local values or the parent. A stale transform has
