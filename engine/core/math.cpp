@@ -16,26 +16,6 @@ float Wrap360(float degrees) {
 
 }  // namespace
 
-Quaternion TurnAboutAxis(int axis, float degrees) {
-    // The general product's zero terms turn a -0 into +0; the + 0.0f does the same.
-    const float half = glm::radians(degrees) * 0.5f;
-    const float sine = std::sin(half) + 0.0f;
-    const float cosine = std::cos(half);
-    switch (axis) {
-        case 0: return Quaternion(cosine, sine, 0.0f, 0.0f);
-        case 1: return Quaternion(cosine, 0.0f, sine, 0.0f);
-        default: return Quaternion(cosine, 0.0f, 0.0f, sine);
-    }
-}
-
-int SoleTurnAxis(const Vector3& degrees) {
-    const bool x = degrees.x != 0;
-    const bool y = degrees.y != 0;
-    const bool z = degrees.z != 0;
-    if (x + y + z > 1) return -1;
-    return x ? 0 : z ? 2 : 1;
-}
-
 Quaternion EulerDegrees(const Vector3& degrees) {
     // A turn about one axis alone (a spinning coin, a heading, a badge's spin): one sine
     // and cosine instead of three.
