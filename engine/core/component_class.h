@@ -37,6 +37,9 @@ struct ComponentClass {
     uint32_t index;  // 1, 2, ... in the order classes are first made
     uint8_t hooks;   // FrameHook and MessageHook bits of the hooks the class overrides
     Cloner cloner;   // a copy of its own class, for Instantiate
+    // A UI rectangle (engine::RectTransform or a class derived from it): its object keeps
+    // a pointer to it, as UI code asks for it on every node every frame.
+    bool rectTransform = false;
 
     // How many classes the per-T tables remember; later ones are cast every time.
     static constexpr uint32_t kRemembered = 1024;

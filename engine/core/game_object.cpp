@@ -51,8 +51,10 @@ ReflectedReferenceRemapper GetReflectedReferenceRemapper() { return g_reflected_
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
-    // Children go first, then the components, newest first.
+    // Children go first, then the components, newest first; a look-up from their
+    // destructors searches what is left.
     transform_.children_.clear();
+    unclassifiedComponents_ = true;
     while (!components_.empty()) components_.pop_back();
 }
 
@@ -68,6 +70,16 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     }
     Lifecycle::Refresh(*raw);
     return raw;
+}
+
+void GameObject::FindRectTransform() {
+    rectTransform_ = nullptr;
+    for (const auto& component : components_) {
+        if (component->componentClass_ && component->componentClass_->rectTransform) {
+            rectTransform_ = component.get();
+            return;
+        }
+    }
 }
 
 void GameObject::AddChild(std::unique_ptr<GameObject> child) {
@@ -102,6 +114,11 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    if (!raw->componentClass_) {
+        unclassifiedComponents_ = true;
+    } else if (raw->componentClass_->rectTransform && !rectTransform_) {
+        rectTransform_ = raw;
+    }
     if (activeInHierarchy_) {
         raw->awoken_ = true;
         raw->Awake();
@@ -302,7 +319,9 @@ void Lifecycle::DestroyNow(Component& component) {
     auto& components = object->components_;
     auto it = std::find_if(components.begin(), components.end(),
                            [&component](const auto& c) { return c.get() == &component; });
-    if (it != components.end()) components.erase(it);
+    if (it == components.end()) return;
+    components.erase(it);
+    if (object->rectTransform_ == &component) object->FindRectTransform();
 }
 
 }  // namespace engine

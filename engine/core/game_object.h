@@ -16,6 +16,7 @@
 namespace engine {
 
 class Scene;
+class RectTransform;
 
 class GameObject final : public Object {
 public:
@@ -133,11 +134,17 @@ private:
     static T* Match(Component& component);
     template <class T>
     static void Collect(const GameObject& object, bool includeInactive, std::vector<T*>& out);
+    // The first RectTransform left in the list once the kept one is gone.
+    void FindRectTransform();
 
     std::string name_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // set on roots only
+    // The first RectTransform added, which GetComponent<RectTransform> hands out without a
+    // search; trusted only while every component here has a known class.
+    Component* rectTransform_ = nullptr;
+    bool unclassifiedComponents_ = false;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
@@ -158,7 +165,8 @@ std::unique_ptr<Component> GameObject::CloneAs(const Component& source) {
 template <class T, class... Args>
 std::unique_ptr<T> GameObject::MakeComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "MakeComponent takes component types");
-    static const ComponentClass type{ComponentClass::NextIndex(), HookProbe::HooksOf<T>(), &GameObject::CloneAs<T>};
+    static const ComponentClass type{ComponentClass::NextIndex(), HookProbe::HooksOf<T>(), &GameObject::CloneAs<T>,
+                                     std::is_base_of_v<RectTransform, T>};
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     static_cast<Component&>(*component).componentClass_ = &type;
     return component;
@@ -196,6 +204,12 @@ T* GameObject::Match(Component& component) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    if constexpr (std::is_same_v<T, RectTransform>) {
+        // One being destroyed may hide a second one behind it: that takes the search.
+        if (!unclassifiedComponents_ && (!rectTransform_ || !rectTransform_->destroyPending_)) {
+            return static_cast<T*>(rectTransform_);
+        }
+    }
     for (const auto& component : components_) {
         if (component->destroyPending_) continue;
         if (T* match = Match<T>(*component)) return match;

@@ -17,14 +17,10 @@ float Wrap360(float degrees) {
 }  // namespace
 
 Quaternion EulerDegrees(const Vector3& degrees) {
+    // A turn about one axis alone (a spinning coin, a heading, a badge's spin): one sine
+    // and cosine instead of three.
+    if (const int axis = SoleTurnAxis(degrees); axis >= 0) return TurnAboutAxis(axis, degrees[axis]);
     const Vector3 r = glm::radians(degrees);
-    if (r.x == 0 && r.z == 0) {
-        // A turn about the vertical alone (a spinning coin, a heading): one sine and cosine
-        // instead of three, and the same bits as the full product, whose zero terms also
-        // turn a -0 into +0.
-        const float half = r.y * 0.5f;
-        return Quaternion(std::cos(half), 0.0f, std::sin(half) + 0.0f, 0.0f);
-    }
     const Quaternion qx = glm::angleAxis(r.x, Vector3{1, 0, 0});
     const Quaternion qy = glm::angleAxis(r.y, Vector3{0, 1, 0});
     const Quaternion qz = glm::angleAxis(r.z, Vector3{0, 0, 1});

@@ -38,7 +38,8 @@ void Transform::NotifyWatchersBelow(bool turnedInPlace) {
     notifiedRound_ = round;
     notifiedTurnOnly_ = turnedInPlace;
     NotifyOwnWatchers(turnedInPlace ? PlacementChange::TurnedInPlace : PlacementChange::Moved);
-    if (heard) return;
+    // No child holds a watcher (a spinning coin's model): none needs a look.
+    if (heard || watchersBelow_ == static_cast<int64_t>(watchers_.size())) return;
     for (const auto& child : children_) {
         if (child->transform_.watchersBelow_ > 0) child->transform_.NotifyWatchersBelow(false);
     }

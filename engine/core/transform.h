@@ -5,6 +5,7 @@
 // change marks the subtree below it, so a reading costs one matrix product at most per
 // level that moved, not a walk to the root every time.
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -30,19 +31,24 @@ public:
 
     // --- local space ---
     const Vector3& localPosition() const { return localPosition_; }
+    // A write of the value already held changes nothing: nothing is marked or told.
     void SetLocalPosition(const Vector3& p) {
+        if (SameBits(p, localPosition_)) return;
         localPosition_ = p;
         MarkWorldStale();
     }
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q) {
-        localRotation_ = glm::normalize(q);
+        const Quaternion unit = glm::normalize(q);
+        if (SameBits(unit, localRotation_)) return;
+        localRotation_ = unit;
         MarkWorldStale(true);
     }
     Vector3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(EulerDegrees(degrees)); }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) {
+        if (SameBits(s, localScale_)) return;
         localScale_ = s;
         MarkWorldStale();
     }
@@ -99,6 +105,14 @@ private:
     friend class Lifecycle;
     friend class PlacementWatch;
 
+    // Equal to the bit: a -0 written over a 0 still counts as a change.
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        for (int i = 0; i < T::length(); ++i) {
+            if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+        }
+        return true;
+    }
     std::vector<std::unique_ptr<GameObject>>* Siblings() const;
     // Called on every change of the local values or the parent. A stale transform has
     // only stale descendants (reading one refreshes its ancestors first), so the walk

@@ -56,12 +56,14 @@ public:
           access_(access),
           mode_(mode),
           degrees_(degrees),
+          turnAxis_(SoleTurnAxis(degrees)),
           end_(EulerDegrees(degrees)) {}
     RotationTweener(Access access, const Quaternion& end, double duration)
         : TweenCore(duration, kDefaultEase),
           access_(access),
           mode_(RotateMode::Shortest),
           degrees_(ToEulerDegrees(end)),
+          turnAxis_(-1),
           end_(glm::normalize(end)) {}
 
 protected:
@@ -73,14 +75,21 @@ protected:
         switch (mode_) {
             case RotateMode::Shortest: access_.Set(glm::slerp(start_, end_, eased)); return;
             case RotateMode::Beyond360: access_.Set(EulerDegrees(Interpolate(startDegrees_, degrees_, eased))); return;
-            case RotateMode::AddLocalAxes: access_.Set(start_ * EulerDegrees(degrees_ * eased)); return;
+            case RotateMode::AddLocalAxes: access_.Set(start_ * Turn(eased)); return;
         }
     }
 
 private:
+    // The share `eased` of the turn by degrees_; a spin about one axis (a coin's) skips
+    // the general Euler product every step.
+    Quaternion Turn(float eased) const {
+        return turnAxis_ >= 0 ? TurnAboutAxis(turnAxis_, degrees_[turnAxis_] * eased) : EulerDegrees(degrees_ * eased);
+    }
+
     Access access_;
     RotateMode mode_;
     Vector3 degrees_;
+    int turnAxis_;  // the only axis degrees_ turns about, or -1
     Quaternion end_;
     Quaternion start_ = kIdentityRotation;
     Vector3 startDegrees_{0, 0, 0};

@@ -37,23 +37,35 @@ TEST(MathTest, ClampMagnitudeShortensOnlyLongVectors) {
 
 }  // namespace
 
-// Turns about the vertical alone take a shorter way; they must give the very bits of the
+// Turns about one axis alone take a shorter way; they must give the very bits of the
 // general product, or a race with spinning coins and headings would run differently.
-TEST(MathTest, EulerDegreesAboutTheVerticalAloneMatchesTheFullProductBitForBit) {
+TEST(MathTest, EulerDegreesAboutOneAxisAloneMatchesTheFullProductBitForBit) {
     const auto fullProduct = [](const engine::Vector3& degrees) {
         const engine::Vector3 r = glm::radians(degrees);
         return glm::angleAxis(r.y, engine::Vector3{0, 1, 0}) * glm::angleAxis(r.x, engine::Vector3{1, 0, 0}) *
                glm::angleAxis(r.z, engine::Vector3{0, 0, 1});
     };
-    for (const float yaw : {0.0f, -0.0f, 1e-30f, 0.37f, 90.0f, 179.99f, 180.0f, -180.0f, -33.3f, 359.0f, 1080.5f,
-                            -7200.25f}) {
-        for (const engine::Vector3 degrees : {engine::Vector3{0, yaw, 0}, engine::Vector3{-0.0f, yaw, -0.0f}}) {
-            const engine::Quaternion fast = engine::EulerDegrees(degrees);
-            const engine::Quaternion full = fullProduct(degrees);
-            for (int i = 0; i < 4; ++i) {
-                EXPECT_EQ(std::bit_cast<uint32_t>(fast[i]), std::bit_cast<uint32_t>(full[i]))
-                    << "yaw " << yaw << " x " << degrees.x << " component " << i;
+    for (const float angle : {0.0f, -0.0f, 1e-30f, 0.37f, 90.0f, 179.99f, 180.0f, -180.0f, -33.3f, 359.0f, 1080.5f,
+                              -7200.25f}) {
+        for (int axis = 0; axis < 3; ++axis) {
+            engine::Vector3 alone{0, 0, 0};
+            alone[axis] = angle;
+            engine::Vector3 signedZeros{-0.0f, -0.0f, -0.0f};
+            signedZeros[axis] = angle;
+            for (const engine::Vector3 degrees : {alone, signedZeros}) {
+                const engine::Quaternion fast = engine::EulerDegrees(degrees);
+                const engine::Quaternion full = fullProduct(degrees);
+                const engine::Quaternion turn = engine::TurnAboutAxis(axis, angle);
+                for (int i = 0; i < 4; ++i) {
+                    EXPECT_EQ(std::bit_cast<uint32_t>(fast[i]), std::bit_cast<uint32_t>(full[i]))
+                        << "angle " << angle << " about axis " << axis << ", component " << i;
+                    EXPECT_EQ(std::bit_cast<uint32_t>(turn[i]), std::bit_cast<uint32_t>(full[i]))
+                        << "angle " << angle << " about axis " << axis << ", component " << i;
+                }
             }
         }
     }
+    EXPECT_EQ(engine::SoleTurnAxis({0, 0, 0}), 1);
+    EXPECT_EQ(engine::SoleTurnAxis({0, 0, -5}), 2);
+    EXPECT_EQ(engine::SoleTurnAxis({3, 0, 1}), -1);
 }

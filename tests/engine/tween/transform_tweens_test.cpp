@@ -1,6 +1,8 @@
 // Tweens of transforms and of any value: rotations, jumps, shakes, punches, single axes,
 // colour alpha and getter/setter pairs.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -65,6 +67,38 @@ TEST_F(TransformTweens, RotationsInWorldSpaceAndAboutTheObjectsOwnAxes) {
     Frames(2, 0.25);
     EXPECT_TRUE(SameRotation(t().rotation(), target));
     EXPECT_TRUE(SameRotation(tilted->transform().localRotation(), EulerDegrees(90, 0, 0) * EulerDegrees(0, 180, 0)));
+}
+
+// A spin about one of the object's axes (the coins') takes a shorter way than the general
+// Euler turn; it must land on the very bits the general turn gives, step after step, or
+// a race with spinning coins would run differently.
+TEST_F(TransformTweens, SpinsAboutOneAxisGiveTheBitsOfTheGeneralTurn) {
+    struct Case {
+        Vector3 start;  // Euler angles the object starts at
+        Vector3 turn;
+        Ease ease;
+    };
+    for (const Case& c : {Case{{0, 0, 0}, {0, 180, 0}, Ease::Linear},   // a coin
+                          Case{{0, 37, 0}, {0, -360, 0}, Ease::Linear},
+                          Case{{90, 0, 0}, {0, 0, 360}, Ease::InOutQuad},  // a badge's spin
+                          Case{{10, 20, 30}, {45, 0, 0}, Ease::OutBack},   // overshoots past the end
+                          Case{{0, 0, 0}, {0, 0, 0}, Ease::Linear}}) {
+        GameObject* spun = GameObject::Create("Spun");
+        spun->transform().SetLocalRotation(EulerDegrees(c.start));
+        const Quaternion start = spun->transform().localRotation();
+        Tweens::LocalRotate(spun->transform(), c.turn, 1, RotateMode::AddLocalAxes).SetEase(c.ease).SetLoops(-1);
+        for (int step = 1; step <= 12; ++step) {
+            Frames(1, 0.125);
+            const float progress = static_cast<float>(step % 8) / 8;
+            const Quaternion general = glm::normalize(start * EulerDegrees(c.turn * engine::Eased(c.ease, progress)));
+            const Quaternion& spin = spun->transform().localRotation();
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(std::bit_cast<uint32_t>(spin[i]), std::bit_cast<uint32_t>(general[i]))
+                    << "turn " << c.turn.x << "," << c.turn.y << "," << c.turn.z << " step " << step << " component "
+                    << i;
+            }
+        }
+    }
 }
 
 TEST_F(TransformTweens, JumpsHopOverTheStraightLineAndLandOnTheEnd) {
