@@ -73,16 +73,16 @@ TEST_F(TransformTweens, RotationsInWorldSpaceAndAboutTheObjectsOwnAxes) {
 // Euler turn; it must land on the very bits the general turn gives, step after step, or
 // a race with spinning coins would run differently.
 TEST_F(TransformTweens, SpinsAboutOneAxisGiveTheBitsOfTheGeneralTurn) {
-    struct Case {
+    struct SpinCase {
         Vector3 start;  // Euler angles the object starts at
         Vector3 turn;
         Ease ease;
     };
-    for (const Case& c : {Case{{0, 0, 0}, {0, 180, 0}, Ease::Linear},   // a coin
-                          Case{{0, 37, 0}, {0, -360, 0}, Ease::Linear},
-                          Case{{90, 0, 0}, {0, 0, 360}, Ease::InOutQuad},  // a badge's spin
-                          Case{{10, 20, 30}, {45, 0, 0}, Ease::OutBack},   // overshoots past the end
-                          Case{{0, 0, 0}, {0, 0, 0}, Ease::Linear}}) {
+    for (const SpinCase& c : {SpinCase{{0, 0, 0}, {0, 180, 0}, Ease::Linear},   // a coin
+                          SpinCase{{0, 37, 0}, {0, -360, 0}, Ease::Linear},
+                          SpinCase{{90, 0, 0}, {0, 0, 360}, Ease::InOutQuad},  // a badge's spin
+                          SpinCase{{10, 20, 30}, {45, 0, 0}, Ease::OutBack},   // overshoots past the end
+                          SpinCase{{0, 0, 0}, {0, 0, 0}, Ease::Linear}}) {
         GameObject* spun = GameObject::Create("Spun");
         spun->transform().SetLocalRotation(EulerDegrees(c.start));
         const Quaternion start = spun->transform().localRotation();
