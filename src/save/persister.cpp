@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,11 @@ PersistError Persister::DoSaveToFile(IMetaStruct& data, const std::filesystem::p
         MemoryStream cipher;
         const int64_t plain_bytes = AES::Encrypt(plain.view(), cipher, secret);
         if (plain_bytes == 0) return PersistError::Fail(PersistCode::DATA_ERR, "Data error: empty data");
+        // Saves cut off before their rename left their temporaries behind. While the data
+        // file is whole they are never read, and without this each cut-off save would add
+        // one more; without a data file one of them may be all there is, so they stay.
+        std::error_code no_data_file;
+        if (std::filesystem::is_regular_file(file_path, no_data_file)) save_files::RemoveLeftovers(file_path);
         temporary_started = true;
         save_files::WriteDurably(file_path_tmp, ContentOf(cipher));
         save_files::ReplaceAtomically(file_path_tmp, file_path);

@@ -94,7 +94,10 @@ TEST(CrashSafetyTest, KilledSaveLeavesThePreviousOrTheNewRecord) {
         for (int n = 0; ::read(acks[0], &n, sizeof n) == sizeof n;) confirmed = n;
         ::close(acks[0]);
 
-        if (!save_files::FindLeftovers(file).empty()) ++killed_mid_write;
+        const size_t leftovers = save_files::FindLeftovers(file).size();
+        if (leftovers > 0) ++killed_mid_write;
+        // Only the save that was cut off may have left its temporary file.
+        ASSERT_LE(leftovers, 1u) << "kill " << kill << ": interrupted saves pile up";
         auto loaded = LoadTestSave(file);
         ASSERT_TRUE(loaded.result.IsOk()) << "kill " << kill << ": " << loaded.result;
         const int level = loaded.save.local->level;
