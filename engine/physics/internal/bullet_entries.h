@@ -54,7 +54,6 @@ struct ColliderEntry final : PlacementWatcher {
     BodyEntry* body = nullptr;  // the body this collider moves with
     int childIndex = -1;        // place among the body's solid shapes
     bool listedMoved = false;   // in the world's list of colliders to sync
-    bool listedTurnOnly = false;  // and all it did since was turn in place
     Wakefulness wake;           // of a static collider
     size_t listIndex = 0;       // place in the world's list of standalone colliders
 

@@ -365,13 +365,11 @@ void WorldState::Refilter(ColliderEntry& entry) {
 }
 
 void WorldState::ListMoved(ColliderEntry& entry, PlacementChange change) {
-    const bool turnOnly = change == PlacementChange::TurnedInPlace;
-    if (entry.listedMoved) {
-        entry.listedTurnOnly = entry.listedTurnOnly && turnOnly;
-        return;
-    }
+    // A spinning coin's sphere has nothing to sync: it is not listed. A move or a layer
+    // change later in the round is heard as a move, and lists it then.
+    if (change == PlacementChange::TurnedInPlace && entry.shape && entry.TurnsUnseen()) return;
+    if (entry.listedMoved) return;
     entry.listedMoved = true;
-    entry.listedTurnOnly = turnOnly;
     movedColliders.push_back(&entry);
 }
 
@@ -415,8 +413,7 @@ void WorldState::SyncTransforms() {
             entry.layer = object.layer();
             Refilter(entry);
         }
-        // A spinning coin's sphere needs no update: nothing about it changed for Bullet.
-        if (entry.markedStatic || (entry.listedTurnOnly && entry.TurnsUnseen())) continue;
+        if (entry.markedStatic) continue;
         const Transform& t = object.transform();
         const bool root = t.parent() == nullptr;
         const Vector3 position = root ? t.localPosition() : t.position();

@@ -236,6 +236,11 @@ TEST_F(QueryTest, ATurnedBallIsFoundWhereItsCentreWent) {
     EXPECT_NEAR(distance(), 8.5f, 1e-3f);
     ball->transform().SetLocalEulerAngles({0, 180, 0});
     EXPECT_NEAR(distance(), 4.5f, 1e-3f) << "an off-centre ball swung round";
+
+    ball->GetComponent<engine::SphereCollider>()->SetCenter({0, 0, 0});
+    ball->transform().SetLocalEulerAngles({0, 45, 0});
+    ball->SetLayer(6);
+    EXPECT_EQ(distance(), 0.0f) << "turned, then put on another layer";
 }
 
 TEST_F(QueryTest, AnyBoundsOverlapTellsWhetherAColliderMayLieInABox) {
