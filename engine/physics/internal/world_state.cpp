@@ -392,10 +392,9 @@ void WorldState::Unlist(BodyEntry& entry) {
 void WorldState::SyncTransforms() {
     // Queries sync too, mostly with nothing moved since: then there is nothing to read,
     // and no watcher of this world has heard anything this round.
-    if (movedColliders.empty() && movedBodies.empty() && awakeStatics.empty()) return;
+    if (movedColliders.empty() && movedBodies.empty()) return;
     // A change made from here on is heard again and listed for the next sync.
     PlacementWatch::NewRound();
-    ++syncCount;
     syncingColliders.swap(movedColliders);
     syncingBodies.swap(movedBodies);
     // In the order of the world's lists, so Bullet meets the updates in the same order

@@ -88,7 +88,6 @@ struct WorldState {
     std::array<uint32_t, kLayerCount> collides{};
     uint32_t nextId = 1;
     uint64_t stepCount = 0;
-    uint64_t syncCount = 0;
     // What moved since the last sync, in the order heard, and the sleepers awake for
     // this step (static colliders and still-held bodies that moved since the last).
     std::vector<ColliderEntry*> movedColliders;
